@@ -1,1 +1,0 @@
-#include "registers/state.h"
