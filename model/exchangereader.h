@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/error.h"
 #include "model/parcel.h"
 #include "platform/progresssink.h"
 
@@ -32,8 +33,26 @@ constexpr int CentreFilter = 5;
 /// ends at CR, CR LF or a lone LF; a last line without an end counts too.
 zova::OneBased<QString> DecodeExchangeLines(const QByteArray &bytes, int filter);
 
-/// Reads a file whole and decodes its lines as DecodeExchangeLines does. Throws zova::Error naming
-/// the file when it cannot be opened or read.
+/// The largest file the readers of outside files take, in bytes: far beyond any exchange file,
+/// contour file or point list (a district's in4 file of a few thousand parcels holds a few MB),
+/// and small enough that its lines and parcels, which take about eight times its size, leave an
+/// office computer room.
+constexpr qint64 MaxInputFileSize = qint64(256) << 20;
+
+/// Bytes in megabytes, rounded up.
+qint64 Megabytes(qint64 bytes);
+
+/// The refusal of a file larger than MaxInputFileSize, naming it and its size.
+zova::Error TooLargeFile(qint64 size, const QString &path);
+
+/// Reads a file the operator chose whole. What is not a regular file (a folder, a named pipe, a
+/// device such as /dev/zero, also through a link) and a file larger than MaxInputFileSize are
+/// refused before a byte is read: a pipe would keep the program waiting, a device fill its memory.
+/// Throws zova::Error naming the file for them, when the file cannot be opened or read, and when
+/// the memory runs out.
+QByteArray ReadInputFile(const QString &path);
+
+/// Reads a file whole as ReadInputFile does and decodes its lines as DecodeExchangeLines does.
 zova::OneBased<QString> ReadExchangeLines(const QString &path, int filter);
 
 /// Parses the lines of an exchange file into a new model and runs the area phase. Reports an
@@ -45,8 +64,9 @@ LoadResult ParseExchangeLines(zova::OneBased<QString> lines, int filter);
 
 /// Reads the file (filter 1..5 chooses code page and variant), converts each line, parses and
 /// runs the area phase. Throws zova::Error naming the file and the line on failure, and naming
-/// the file when no parcel opens in it (not an exchange file, or one without parcels). Touches no
-/// program-wide state; the caller resolves the KOATUU code after CommitLoad.
+/// the file when no parcel opens in it (not an exchange file, or one without parcels) or when the
+/// memory runs out. Touches no program-wide state; the caller resolves the KOATUU code after
+/// CommitLoad.
 LoadResult LoadExchangeFile(const QString &path, int filter, platform::ProgressSink &progress);
 
 /// Hands a successful load over to state(): Parcels, ImportLines, Koatuu, the header values and
