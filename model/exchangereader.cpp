@@ -429,6 +429,8 @@ void CommitLoad(LoadResult &&result, const QString &path, int filter)
         s.RaiZem = result.RaiZem;
     if (result.HasGolova)
         s.Golova = result.Golova;
+    s.HasRaiZem = result.HasRaiZem;
+    s.HasGolova = result.HasGolova;
     s.CurParcel = 0;
     s.Modified = false;
     s.FileName = path;

@@ -18,7 +18,7 @@ struct LoadResult {
     int16_t DefaultZone = 0, DefaultQuarter = 0;
     QString RaiZem, Golova;
     /// Whether the file had ZM and GL lines: without them the officials of earlier files or of the
-    /// territory dialog stay.
+    /// territory dialog stay, or ResolveKoatuu takes those stored for another territory the code names.
     bool HasRaiZem = false, HasGolova = false;
     int ParcelCount = 0, LandUseCount = 0, PointCount = 0;
     QString StatusText; ///< "Ділянок: n; Угідь: m; Пікетів: k"
@@ -69,8 +69,9 @@ LoadResult ParseExchangeLines(zova::OneBased<QString> lines, int filter);
 /// CommitLoad.
 LoadResult LoadExchangeFile(const QString &path, int filter, platform::ProgressSink &progress);
 
-/// Hands a successful load over to state(): Parcels, ImportLines, Koatuu, the header values and
-/// the officials the file gave, CurParcel = 0, FileName/FileTitle/FileFilter as given.
+/// Hands a successful load over to state(): Parcels, ImportLines, Koatuu, the header values, the
+/// officials the file gave and whether it gave them (HasRaiZem, HasGolova), CurParcel = 0,
+/// FileName/FileTitle/FileFilter as given.
 void CommitLoad(LoadResult &&result, const QString &path, int filter);
 
 } // namespace model

@@ -17,6 +17,9 @@ struct State {
     int16_t DefaultQuarter = 0;      ///< quarter of the file's header
     QString RaiZem;                  ///< head of the district land office
     QString Golova;                  ///< head of the council
+    /// Whether the header of the file last opened named the land office's head (ZM) and the
+    /// council's head (GL): a file's own names sign its acts whatever its code resolves to.
+    bool HasRaiZem = false, HasGolova = false;
     QString TerritoryText;           ///< territory phrase
     QString FileName;                ///< full path of the file of the last open or save dialog
     QString FileTitle;               ///< its name without folder

@@ -9,6 +9,7 @@
 #include "platform/prompts.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace reference {
 
@@ -28,6 +29,7 @@ struct Row {
     int id = 0;
     QString admName, name, st;
     QString arhit, goladm; ///< a district's officials, where the query asks for them
+    QString zem, golova;   ///< the land office's and the council's heads, where the query asks for them
 };
 
 Row lookup(const QString &sql, const QVariantList &values)
@@ -54,7 +56,17 @@ Row lookup(const QString &sql, const QVariantList &values)
     row.st = text("a_rada_st");
     row.arhit = text("a_arhit");
     row.goladm = text("a_goladm");
+    row.zem = text("a_zem");
+    row.golova = text("a_golova");
     return row;
+}
+
+// The heads stored on a row of a_rada; none for no row (0).
+Row headsOf(int32_t id)
+{
+    if (id <= 0)
+        return Row{};
+    return lookup(QStringLiteral("SELECT a_rada_id, a_zem, a_golova FROM a_rada WHERE a_rada_id=?"), {id});
 }
 
 // The council of a city with special status is the region row's name and status word ("Київська
@@ -214,16 +226,36 @@ void ResolveKoatuu(QString &code)
     }
 
     State &s = state();
-    QString &territory = model::state().TerritoryText;
+    model::State &m = model::state();
+    QString &territory = m.TerritoryText;
     // The rows the documents now print the territory of: officials corrected for them in the
     // territory dialog are the program's at once (PublishDistrictOfficials).
-    // The officials the files never carry (the architect, the administration's head) are those of
-    // the district the code names once it is another than the one they were taken for, so an act
-    // of this file is not signed by the head of the district opened or chosen before.
+    // An official is the one stored for the district or council the code names once that is another
+    // than the one the held name was taken for, so an act of this file is not signed by the heads
+    // of the territory opened or chosen before: the architect and the administration's head, which
+    // no file carries, and the land office's and the council's heads where the file's header does
+    // not name them (a file's own names are the reader's). The council's head is that of the
+    // council, or of the district where the code names a city or a district itself, the row the
+    // territory dialog's pop-ups reckon it by; an unknown council has none.
+    const auto councilRow = [](int32_t council, int32_t district) { return council != 0 ? council : district; };
+    std::optional<QString> zem, golova;
+    try {
+        if (!m.HasRaiZem && districtId != s.DistrictId)
+            zem = headsOf(districtId).zem;
+        if (!m.HasGolova && councilRow(councilId, districtId) != councilRow(s.CouncilId, s.DistrictId))
+            golova = headsOf(councilPart != 0 ? councilId : districtId).golova;
+    } catch (const zova::Error &e) {
+        critical(e.message());
+        return;
+    }
     if (districtId != s.DistrictId) {
         s.Arhit = arhit;
         s.GolAdm = goladm;
     }
+    if (zem)
+        m.RaiZem = *zem;
+    if (golova)
+        m.Golova = *golova;
     s.DistrictId = districtId;
     s.CouncilId = councilId;
     // The region and the district (or city) too: the acts name the administration by them, so a

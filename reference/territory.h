@@ -41,8 +41,12 @@ bool IsSpecialStatusCity(const QString &regionListText);
 /// and the region and district as the territory dialog lists them (RegionName, DistrictName: "Київська
 /// область", "м Біла Церква"; no district when the code names none or a city with special status as a
 /// whole). When the district differs from state().DistrictId before, the architect and the
-/// administration's head (Arhit, GolAdm) become that district's as stored, empty where none is; the
-/// officials a file carries are the reader's. A code that names a district-level unit itself (council
+/// administration's head (Arhit, GolAdm) become that district's as stored, and so does the land
+/// office's head (model::state().RaiZem) unless the opened file's header named it (HasRaiZem); when
+/// the council's row (CouncilId, or DistrictId where that is 0) differs, the council's head (Golova)
+/// becomes the one stored for the council, or for the district where the code names a city or a
+/// district itself, unless the header named it (HasGolova). Each is empty where none is stored, the
+/// head of an unknown council too. A code that names a district-level unit itself (council
 /// part "000") reads "<region> <district>" with the district council ("Києво-Святошинська районна"); a
 /// city of regional importance reads "<region> <city council> рада" ("Київська область Білоцерківська
 /// міська рада"), and a district of Kyiv or Sevastopol "<city> <district>" with the city's council

@@ -4,6 +4,10 @@
 #include "tests/mainwindow/mainwindowtesting.h"
 
 #include "documents/docoptions.h"
+#include "office/document.h"
+#include "office/wordapp.h"
+#include "platform/codepage.h"
+#include "reference/officials.h"
 #include "tests/documents_builders/builderstesting.h"
 
 #include <QComboBox>
@@ -65,5 +69,129 @@ TEST_F(MainWindowTest, ActsFollowTheKindSignerAndStorageChosenInTheWindow)
         const QString all = texts.join(QLatin1Char('\n'));
         for (const QString &t : c.texts)
             EXPECT_TRUE(all.contains(t)) << t.toStdString() << "\n in \n" << all.toStdString();
+    }
+}
+
+namespace {
+
+/// A copy of the windows-1251 sample whose every code is `code` and whose header names the land
+/// office's head `zm` and the council's head `gl`, or none where they are empty.
+QString sampleOf(const QString &code, const QString &zm, const QString &gl)
+{
+    QFile in(testsupport::sourcePath(QStringLiteral("samples/sofiivska-win.in4")));
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArrayList lines = in.readAll().replace("3222486201", code.toLatin1()).split('\n');
+    for (auto line = lines.begin(); line != lines.end();) {
+        const QString head = line->startsWith("ZM=") ? zm : line->startsWith("GL=") ? gl : QStringLiteral("-");
+        if (head.isEmpty()) {
+            line = lines.erase(line);
+            continue;
+        }
+        if (head != QStringLiteral("-"))
+            *line = line->left(3)
+                    + platform::Encode(QLatin1Char('"') + head + QStringLiteral("\",\r"), platform::CodePage::Win);
+        ++line;
+    }
+    const QString path = QDir(testsupport::tempDir()).filePath(code + QStringLiteral(".in4"));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(lines.join('\n'));
+    return path;
+}
+
+} // namespace
+
+// A file whose header names no heads, opened after the sample's (whose header names its district's
+// land office's head and its council's head), is signed by the heads stored for its own district
+// and council once they are others; a file's own heads sign its acts, and a file of the same
+// district or council keeps the heads the earlier file named. None stored leaves the line bare,
+// which the act's remarks say. The transmittal note and the package print the same names.
+TEST_F(MainWindowTest, ActsOfAFileWithoutHeadsAreSignedByTheHeadsOfItsOwnTerritory)
+{
+    ASSERT_TRUE(QFile::link(QDir(testsupport::programDir()).filePath(QStringLiteral("Dots")),
+                            QDir(programDir).filePath(QStringLiteral("Dots"))));
+    openWithSample();
+    // The notes left open go to the work folder of a data folder of this test's own.
+    const testsupport::ScopedEnv dataHome("XDG_DATA_HOME", QFile::encodeName(testsupport::tempDir()));
+    // The heads the sample's header names, those other files name, and those stored in the database.
+    const QString fileZem = QStringLiteral("Литвиненко Олександр Петрович");
+    const QString fileHead = QStringLiteral("Дем'яненко Віра Іванівна");
+    const QString ownZem = QStringLiteral("Власний Іван Ілліч"), ownHead = QStringLiteral("Своя Олена Юріївна");
+    const QString cityZem = QStringLiteral("Церковний Петро Іванович");
+    const QString cityHead = QStringLiteral("Міська Ганна Петрівна");
+    const QString irpinZem = QStringLiteral("Ірпінський Богдан Сергійович");
+    const QString vorzelHead = QStringLiteral("Ворзельська Інна Павлівна");
+    const QString districtZem = QStringLiteral("Районний Осип Карпович");
+    const QString districtHead = QStringLiteral("Районна Марія Степанівна");
+    const QString villageHead = QStringLiteral("Сільська Ніна Ярославівна");
+    const QString otherHead = QStringLiteral("Білогородська Оксана Іванівна");
+    const QString noZem = QStringLiteral("Начальника відділу земельних ресурсів не вказано");
+    const QString noHead = QStringLiteral("Голову ради не вказано");
+    constexpr int32_t kDistrict = 32224000, kVillage = 32224862, kOtherVillage = 32224804, kCity = 32103000,
+                      kIrpin = 32109000, kVorzel = 32109456;
+    const struct {
+        const char *label, *code;
+        QString zm, gl;         // the file's own heads, none where empty
+        int32_t district, head; // the rows of the file's land office and council
+        QString storedZem, storedHead;
+        QString zem, golova; // what the act prints
+    } cases[] = {
+        {"a city's file, its heads stored", "3210300000", {}, {}, kCity, kCity, cityZem, cityHead, cityZem, cityHead},
+        {"a city's file, no heads stored", "3210300000", {}, {}, kCity, kCity, {}, {}, {}, {}},
+        {"a city's file with its own heads", "3210300000", ownZem, ownHead, kCity, kCity, cityZem, cityHead, ownZem,
+         ownHead},
+        {"a city's file naming its council's head only", "3210300000", {}, ownHead, kCity, kCity, cityZem, {}, cityZem,
+         ownHead},
+        {"a council under a city", "3210945601", {}, {}, kIrpin, kVorzel, irpinZem, vorzelHead, irpinZem, vorzelHead},
+        {"a second file of the same council", "3222486201", {}, {}, kDistrict, kVillage, districtZem, villageHead,
+         fileZem, fileHead},
+        {"another council of the same district, its head stored", "3222480401", {}, {}, kDistrict, kOtherVillage,
+         districtZem, otherHead, fileZem, otherHead},
+        {"another council of the same district, no head stored", "3222480401", {}, {}, kDistrict, kOtherVillage,
+         districtZem, {}, fileZem, {}},
+        {"the district itself", "3222400000", {}, {}, kDistrict, kDistrict, districtZem, districtHead, fileZem,
+         districtHead},
+    };
+    int run = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const bool ownCouncil = c.head == c.district; // a city or a district itself
+        reference::WriteDistrictOfficials(
+            c.district, {c.storedZem, QString(), QString(), ownCouncil ? std::optional(c.storedHead) : std::nullopt});
+        if (!ownCouncil)
+            reference::WriteCouncilHead(c.head, c.storedHead);
+        openSample(); // the district's file first, whose header names its heads
+        ASSERT_EQ(model::state().RaiZem, fileZem);
+        answerOpen(sampleOf(QString::fromLatin1(c.code), c.zm, c.gl), 2);
+        control<QAction>("mnuOpen")->trigger();
+        ASSERT_EQ(model::state().Koatuu, QString::fromLatin1(c.code));
+
+        // The approval act, signed by the council's head.
+        control<QTabWidget>("SSTab1")->setCurrentWidget(control("tabActs"));
+        control<QRadioButton>("Opt_3")->click();
+        control<QComboBox>("cmbWho")->setCurrentIndex(0);
+        node(QStringLiteral("1o"))->setCheckState(0, Qt::Checked);
+        prompts->calls.clear();
+        const QString folder = QDir(testsupport::tempDir()).filePath(QStringLiteral("signers-%1").arg(++run));
+        const QStringList made = makeSavedDocuments(folder);
+        ASSERT_EQ(made.size(), 1) << prompts->messages().join(QLatin1Char('|')).toStdString();
+        const QString remarks = prompts->messages().join(QLatin1Char('|'));
+        {
+            office::WordApp word;
+            office::Document &doc = word.Documents_Open(made[0]);
+            EXPECT_EQ(doc.Bookmarks(QStringLiteral("RaiZem")).Text().toStdString(), c.zem.toStdString());
+            EXPECT_EQ(doc.Bookmarks(QStringLiteral("Golova")).Text().toStdString(), c.golova.toStdString());
+        }
+        EXPECT_EQ(remarks.contains(noZem), c.zem.isEmpty()) << remarks.toStdString();
+        EXPECT_EQ(remarks.contains(noHead), c.golova.isEmpty()) << remarks.toStdString();
+        // The package and the note print the program's names, which are the act's.
+        EXPECT_EQ(model::state().RaiZem.toStdString(), c.zem.toStdString());
+        EXPECT_EQ(model::state().Golova.toStdString(), c.golova.toStdString());
+        desktop->opened.clear();
+        control<QAction>("mnuNakl")->trigger();
+        ASSERT_EQ(desktop->opened.size(), 1) << prompts->messages().join(QLatin1Char('|')).toStdString();
+        office::WordApp word;
+        EXPECT_EQ(word.Documents_Open(desktop->opened[0]).Bookmarks(QStringLiteral("raizem")).Text().toStdString(),
+                  c.zem.toStdString());
     }
 }

@@ -418,6 +418,8 @@ TEST(CommitLoad, HandsTheModelOverAndKeepsOfficialsTheFileLacks)
     EXPECT_EQ(s.DefaultQuarter, 2);
     EXPECT_EQ(s.RaiZem, "from the territory dialog");
     EXPECT_EQ(s.Golova, "Мельник");
+    EXPECT_FALSE(s.HasRaiZem); // what the territory's resolution then may replace
+    EXPECT_TRUE(s.HasGolova);
     EXPECT_EQ(s.CurParcel, 0);
     EXPECT_EQ(s.FileName, path);
     EXPECT_EQ(s.FileTitle, "two.in4");

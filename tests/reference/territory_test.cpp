@@ -3,6 +3,9 @@
 #include "reference/officials.h"
 #include "reference/territory.h"
 #include "reference/territorychoice.h"
+#include "model/state.h"
+
+#include <optional>
 
 using namespace reference;
 using referencetesting::BaseTest;
@@ -124,64 +127,94 @@ TEST_F(BaseTest, KoatuuCodesResolveToTerritoryNames)
 
 // The region and the district (or city) come from the code as the territory dialog lists them, so
 // that an opened file's acts name its own administration, not one chosen or opened before; a code
-// that resolves nothing changes no name. The officials stay as the file or the dialog gave them.
-// The names follow the code; the officials no file carries (the architect, the administration's
-// head) follow it once it names another district than the one they were taken for, and the
-// officials the files carry are the reader's.
+// that resolves nothing changes no name. Each official follows the code once it names another
+// district (the architect, the administration's head, the land office's head) or another council
+// (the council's head: the district's where the code names a city or a district itself) than the
+// one the official was taken for: the one stored there, none where none is. The heads a file's own
+// header names stay, and so does every official held for the same territory.
 TEST_F(BaseTest, KoatuuResolutionNamesTheRegionAndDistrictAndTheirOfficials)
 {
-    WriteDistrictOfficials(32103000, {QStringLiteral("зем Б"), QStringLiteral("архітектор Б"),
-                                      QStringLiteral("голова адм Б"), std::nullopt});
-    const QString stored = QStringLiteral("Б"), none = QStringLiteral("-"), untouched = QString();
+    const auto store = [](int32_t id, const char *mark, bool district) {
+        const QString m = QString::fromUtf8(mark);
+        if (district)
+            WriteDistrictOfficials(id, {QStringLiteral("зем ") + m, QStringLiteral("архітектор ") + m,
+                                        QStringLiteral("голова адм ") + m, QStringLiteral("голова ") + m});
+        else
+            WriteCouncilHead(id, QStringLiteral("голова ") + m);
+    };
+    store(32103000, "Б", true);  // Біла Церква
+    store(32109000, "І", true);  // Ірпінь
+    store(32109456, "В", false); // Ворзель under it
+    store(32224000, "К", true);  // Києво-Святошинський район
+    store(32224862, "С", false); // a council of it
+    store(80389000, "Сол", true); // a district of Kyiv
+    struct Officials {
+        QString arhit, goladm, zem, golova;
+    };
+    const auto of = [](const char *district, const char *council) {
+        const QString d = QString::fromUtf8(district), c = QString::fromUtf8(council);
+        const auto mark = [](const QString &role, const QString &m) { return m.isEmpty() ? m : role + m; };
+        return Officials{mark(QStringLiteral("архітектор "), d), mark(QStringLiteral("голова адм "), d),
+                         mark(QStringLiteral("зем "), d), mark(QStringLiteral("голова "), c)};
+    };
+    const Officials held{QStringLiteral("архітектор"), QStringLiteral("голова адм"), QStringLiteral("райзем"),
+                         QStringLiteral("голова")};
     const struct {
         const char *label, *code, *region, *district;
-        QString officials; // after a change of district: the row's ("Б"), none stored, or untouched
+        std::optional<Officials> officials; // after a change of territory; none: untouched
     } cases[] = {
-        {"council of a district", "3222486201", "Київська область", "Києво-Святошинський район", none},
-        {"the district itself", "3222400000", "Київська область", "Києво-Святошинський район", none},
-        {"city of regional importance", "3210300000", "Київська область", "м Біла Церква", stored},
-        {"council under such a city", "3210945601", "Київська область", "м Ірпінь", none},
-        {"district of Kyiv", "8038900000", "м. Київ", "Солом'янський район", none},
-        {"Kyiv as a whole", "8000000000", "м. Київ", "", none},
-        {"unknown district", "3299986201", "Київська область", "", none},
-        {"nine characters", "322248620", "обл", "р-н", untouched},
-        {"unknown region", "0000000000", "обл", "р-н", untouched},
+        {"council of a district", "3222486201", "Київська область", "Києво-Святошинський район", of("К", "С")},
+        {"another council of it, none stored", "3222480401", "Київська область", "Києво-Святошинський район",
+         of("К", "")},
+        {"the district itself", "3222400000", "Київська область", "Києво-Святошинський район", of("К", "К")},
+        {"unknown council", "3222499900", "Київська область", "Києво-Святошинський район", of("К", "")},
+        {"city of regional importance", "3210300000", "Київська область", "м Біла Церква", of("Б", "Б")},
+        {"council under such a city", "3210945601", "Київська область", "м Ірпінь", of("І", "В")},
+        {"district of Kyiv", "8038900000", "м. Київ", "Солом'янський район", of("Сол", "Сол")},
+        {"Kyiv as a whole", "8000000000", "м. Київ", "", of("", "")},
+        {"unknown district", "3299986201", "Київська область", "", of("", "")},
+        {"nine characters", "322248620", "обл", "р-н", std::nullopt},
+        {"unknown region", "0000000000", "обл", "р-н", std::nullopt},
+    };
+    State &s = state();
+    model::State &m = model::state();
+    const auto hold = [&] {
+        s.Arhit = held.arhit;
+        s.GolAdm = held.goladm;
+        m.RaiZem = held.zem;
+        m.Golova = held.golova;
+    };
+    const auto expect = [&](const Officials &o) {
+        EXPECT_EQ(s.Arhit.toStdString(), o.arhit.toStdString());
+        EXPECT_EQ(s.GolAdm.toStdString(), o.goladm.toStdString());
+        EXPECT_EQ(m.RaiZem.toStdString(), o.zem.toStdString());
+        EXPECT_EQ(m.Golova.toStdString(), o.golova.toStdString());
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.label);
-        State &s = state();
-        const auto setOfficials = [&s] {
-            s.Arhit = QStringLiteral("архітектор");
-            s.GolAdm = QStringLiteral("голова адм");
-            model::state().RaiZem = QStringLiteral("райзем");
-            model::state().Golova = QStringLiteral("голова");
-        };
-        s.RegionName = QStringLiteral("обл");
-        s.DistrictName = QStringLiteral("р-н");
-        s.DistrictId = -1; // officials of some other district
-        setOfficials();
-        QString code = QString::fromLatin1(c.code);
-        ResolveKoatuu(code);
-        EXPECT_EQ(s.RegionName, QString::fromUtf8(c.region));
-        EXPECT_EQ(s.DistrictName, QString::fromUtf8(c.district));
-        if (c.officials == stored) {
-            EXPECT_EQ(s.Arhit, QStringLiteral("архітектор Б"));
-            EXPECT_EQ(s.GolAdm, QStringLiteral("голова адм Б"));
-        } else if (c.officials == none) {
-            EXPECT_EQ(s.Arhit, QString());
-            EXPECT_EQ(s.GolAdm, QString());
-        } else {
-            EXPECT_EQ(s.Arhit, QStringLiteral("архітектор"));
-            EXPECT_EQ(s.GolAdm, QStringLiteral("голова адм"));
-        }
-        EXPECT_EQ(model::state().RaiZem, QStringLiteral("райзем"));
-        EXPECT_EQ(model::state().Golova, QStringLiteral("голова"));
+        for (const bool fileNamesHeads : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.label << (fileNamesHeads ? ", the file names its heads" : ""));
+            s.RegionName = QStringLiteral("обл");
+            s.DistrictName = QStringLiteral("р-н");
+            s.DistrictId = -1; // officials of some other territory
+            s.CouncilId = -1;
+            m.HasRaiZem = m.HasGolova = fileNamesHeads;
+            hold();
+            QString code = QString::fromLatin1(c.code);
+            ResolveKoatuu(code);
+            EXPECT_EQ(s.RegionName, QString::fromUtf8(c.region));
+            EXPECT_EQ(s.DistrictName, QString::fromUtf8(c.district));
+            Officials after = c.officials.value_or(held);
+            if (fileNamesHeads) {
+                after.zem = held.zem;
+                after.golova = held.golova;
+            }
+            expect(after);
 
-        // The same district again: the officials held for it (the dialog's, say) stay.
-        setOfficials();
-        ResolveKoatuu(code);
-        EXPECT_EQ(s.Arhit, QStringLiteral("архітектор"));
-        EXPECT_EQ(s.GolAdm, QStringLiteral("голова адм"));
+            // The same territory again: the officials held for it (the dialog's, say) stay.
+            hold();
+            ResolveKoatuu(code);
+            expect(held);
+        }
     }
 }
 
