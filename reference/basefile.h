@@ -12,8 +12,10 @@ namespace reference {
 /// a smaller number has its territory tables and its rows of form 6-zem brought up to date from the
 /// shipped copy on the next start.
 /// Version 0 is the database of the first releases (a hand-written territory seed); version 1 had
-/// only three rows of form 6-zem, two of them without their codes.
-inline constexpr int kBaseDataVersion = 2;
+/// only three rows of form 6-zem, two of them without their codes; version 2 named some cities'
+/// and towns' councils after another place (Миргород's "Горішньоплавнівська", Остер's
+/// "Козелецька") and kept the classifier's garbled village-council adjectives ("Болтишківський").
+inline constexpr int kBaseDataVersion = 3;
 
 /// The statements of an SQL script, split at the semicolons that stand outside quotes and
 /// comments; comments and empty statements are dropped.

@@ -247,7 +247,13 @@ Territory ReadTerritory(const QString &classifierPath, const QString &councilNam
                 continue;
             }
             if (const auto m = villageCouncil.match(r.nu); m.hasMatch()) {
-                addCouncil(r, {KoatuuSpelling(m.captured(1)), QStringLiteral("сільська")},
+                // The names table mends the few adjectives the classifier writes so that a
+                // document would garble them ("БОЛТИШКІВСЬКИЙ", "АНТОНІВИІВСЬКА").
+                const auto mended = councilNames.constFind(te);
+                addCouncil(r,
+                           mended != councilNames.constEnd()
+                               ? *mended
+                               : CouncilName{KoatuuSpelling(m.captured(1)), QStringLiteral("сільська")},
                            centreSpelling(m.captured(2), classifierPath, r.line));
             } else {
                 const QString place = KoatuuSpelling(r.nu);

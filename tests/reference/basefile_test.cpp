@@ -174,6 +174,42 @@ TEST_F(BaseTest, AStartGivesAnOlderWorkingCopyTheShippedRowsOfForm6Zem)
     EXPECT_TRUE(QFileInfo::exists(basePath + QStringLiteral(".v1.bak")));
 }
 
+// A working copy of data version 2 named Миргород's council after Горішні Плавні, Остер's after
+// its district and the council of Болтишка by the classifier's masculine adjective, which the
+// documents declined as "Болтишківськиої". The start gives it the shipped names; the head the
+// office entered stays.
+TEST_F(BaseTest, AStartGivesAnOlderWorkingCopyTheCouncilNamesOfItsOwnPlaces)
+{
+    exec(QStringLiteral("UPDATE a_rada SET a_rada_name='Горішньоплавнівська' WHERE a_rada_t='5310900000'"));
+    exec(QStringLiteral("UPDATE a_rada SET a_rada_name='Козелецька', a_rada_adm_name='Козелецька міська рада', a_golova=? "
+                        "WHERE a_rada_t='7422010400'"),
+         {QStringLiteral("Остапенко О. О.")});
+    exec(QStringLiteral("UPDATE a_rada SET a_rada_name='Болтишківський', a_rada_adm_name='Болтишківський сільська рада' "
+                        "WHERE a_rada_t='1222081500'"));
+    exec(QStringLiteral("PRAGMA user_version = 2"));
+    CloseBase();
+
+    ASSERT_TRUE(StartUp(testsupport::programDir(), QFileInfo(basePath).path()));
+    EXPECT_TRUE(prompts->calls.empty());
+    EXPECT_EQ(count(QStringLiteral("SELECT user_version AS n FROM pragma_user_version")), kBaseDataVersion);
+    EXPECT_TRUE(QFileInfo::exists(basePath + QStringLiteral(".v2.bak")));
+    EXPECT_EQ(text(QStringLiteral("SELECT a_rada_adm_name||'|'||a_golova AS t FROM a_rada WHERE a_rada_t='7422010400'")),
+              QStringLiteral("Остерська міська рада|Остапенко О. О."));
+    const struct {
+        const char *code, *territory, *genitive;
+    } cases[] = {
+        {"5310900000", "Полтавська область Миргородська міська рада", "Миргородської міської"},
+        {"7422010400", "Чернігівська область Козелецький район Остерська міська рада", "Остерської міської"},
+        {"1222081500", "Дніпропетровська область Криничанський район Болтишківська сільська рада", "Болтишківської сільської"},
+    };
+    for (const auto &c : cases) {
+        QString code = QString::fromLatin1(c.code);
+        ResolveKoatuu(code);
+        EXPECT_EQ(model::state().TerritoryText, QString::fromUtf8(c.territory));
+        EXPECT_EQ(state().CouncilGenitive, QString::fromUtf8(c.genitive));
+    }
+}
+
 TEST_F(BaseTest, UpgradeThatFailsLeavesTheWorkingCopyAsItWasAndSaysSo)
 {
     // A shipped copy that is newer but broken: its settlements table is missing.

@@ -1,0 +1,402 @@
+// Every territory of the shipped list, opened as a file's code would open it, through every form
+// of its name that the documents print: the council's genitive and dative, the administration's,
+// the land office's, the district's and the region's, and the package's and the note's place
+// words. A form that reads wrong shows one of a few marks; the test looks for them all at once,
+// on the names in memory (no document is rendered), and names every row that shows one.
+
+#include "registerstesting.h"
+
+#include "documents/actwording.h"
+#include "reference/baseconnection.h"
+#include "reference/territory.h"
+#include "registers/packagerun.h"
+#include "registers/territorynames.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <map>
+#include <set>
+
+namespace {
+
+using documents::ActWording;
+
+struct Unit {
+    QString code;  ///< a_rada_t, the ten digits a file carries
+    int id = 0, parent = 0, level = 0;
+    QString admName, name, cap;
+};
+
+// The words of a text, blanks of any number between them.
+QStringList wordsOf(const QString &text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The words by which the documents tell a council's or a body's kind; two of one kind in a row
+// are a doubled status word ("Київської міської міської ради", "Білоцерківської міської
+// міськдержадміністрації").
+int kindOf(const QString &word)
+{
+    static const std::vector<std::pair<int, QStringList>> kinds{
+        {1, {QStringLiteral("сільськ")}},
+        {2, {QStringLiteral("селищн")}},
+        {3, {QStringLiteral("міськ")}},
+        {4, {QStringLiteral("районн"), QStringLiteral("райдерж"), QStringLiteral("райвідділ")}},
+        {5, {QStringLiteral("обласн"), QStringLiteral("облдерж")}},
+    };
+    for (const auto &[kind, stems] : kinds)
+        for (const QString &stem : stems)
+            if (word.startsWith(stem, Qt::CaseInsensitive))
+                return kind;
+    return 0;
+}
+
+// The marks of a garble that a printed text can show by itself.
+QStringList marksOf(const QString &text)
+{
+    QStringList marks;
+    if (text.contains(QStringLiteral("Невизначен"), Qt::CaseInsensitive))
+        marks << QStringLiteral("Невизначен");
+    // A stem of one or two letters declined: "мої області" of "м. Київ".
+    static const QRegularExpression shortStem(QStringLiteral("(?<![\\p{L}'’])[\\p{L}'’]{1,2}(ої|ого)(?![\\p{L}])"));
+    if (shortStem.match(text).hasMatch())
+        marks << QStringLiteral("stem of one or two letters");
+    // A masculine adjective given a feminine ending: "Болтишківськиої", "Святошинськиого".
+    static const QRegularExpression hardEnding(QStringLiteral("и(ої|ій|ого|ому)(?![\\p{L}])"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    if (hardEnding.match(text).hasMatch())
+        marks << QStringLiteral("иої/иій");
+    // Letter pairs that Ukrainian does not write: "Антонівиівської".
+    static const QRegularExpression foreignPair(QStringLiteral("иі|іи|іі|ии"), QRegularExpression::CaseInsensitiveOption);
+    if (foreignPair.match(text).hasMatch())
+        marks << QStringLiteral("foreign letter pair");
+    const QStringList words = wordsOf(text);
+    for (qsizetype i = 1; i < words.size(); ++i)
+        if (const int kind = kindOf(words[i]); kind != 0 && kind == kindOf(words[i - 1])) {
+            marks << QStringLiteral("doubled status word");
+            break;
+        }
+    return marks;
+}
+
+// The letters of a stem as they alternate within Ukrainian words ("Луги" and "Лузька", "Гора" and
+// "Гірська", "Сіль" and "Солянська") taken as one, so that a stem compares whatever its ending.
+QString skeleton(const QString &word)
+{
+    QString s;
+    for (QChar c : word.toUpper()) {
+        if (c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x042C)) // apostrophe, Ь
+            continue;
+        if (QStringLiteral("АОУЕИІЇЄЯЮЙ").contains(c))
+            c = QChar(0x0410);
+        else if (c == QChar(0x0416) || c == QChar(0x0417)) // Ж З
+            c = QChar(0x0413);
+        else if (c == QChar(0x0427) || c == QChar(0x0426)) // Ч Ц
+            c = QChar(0x041A);
+        else if (c == QChar(0x0428) || c == QChar(0x0421)) // Ш С
+            c = QChar(0x0425);
+        s += c;
+    }
+    return s;
+}
+
+const QRegularExpression &wordBreak()
+{
+    static const QRegularExpression blankOrHyphen(QStringLiteral("[ \\-]"));
+    return blankOrHyphen;
+}
+
+// The words of a place's name, without the kind before or after it ("с. ", "смт ", " район") and
+// a bracketed remark.
+QStringList placeWords(QString place)
+{
+    static const QRegularExpression kind(QStringLiteral("^(с\\.|м\\.|м|смт|с-ще)\\s+|\\s+район$|\\(.*$"));
+    place.remove(kind);
+    return place.split(wordBreak(), Qt::SkipEmptyParts);
+}
+
+qsizetype commonPrefix(const QString &a, const QString &b)
+{
+    qsizetype n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+// True when the council's adjective begins as a word of the place's name does (three letters at
+// least, or the whole of a shorter word), or is held within one, up to the letters that alternate:
+// "Білоцерківська" and Біла Церква, "Софіївсько-Борщагівська" and Софіївська Борщагівка,
+// "Горішньоплавнівська" and Горішні Плавні, "Селецька" and Великоселецьке; not
+// "Горішньоплавнівська" and Миргород, nor "Козелецька" and Остер.
+bool sharesStem(const QString &adjective, const QString &place)
+{
+    QStringList adjectives;
+    for (const QString &w : adjective.split(wordBreak(), Qt::SkipEmptyParts))
+        adjectives << skeleton(w);
+    adjectives << skeleton(QString(adjective).remove(wordBreak()));
+    const QString stem = adjective.chopped(std::min<qsizetype>(4, adjective.size())); // "Селе" of "Селецька"
+    for (const QString &word : placeWords(place)) {
+        const QString p = skeleton(word);
+        for (const QString &a : adjectives)
+            if (commonPrefix(a, p) >= std::min<qsizetype>(3, p.size()))
+                return true;
+        // A compound place that holds the council's name, letter for letter: "Селецька" of
+        // Великоселецьке.
+        if (stem.size() >= 4 && word.contains(stem, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The councils whose adjective is, rightly, none of their own places' names, with the reasons
+// (the file beside this test): code -> reason.
+QHash<QString, QString> namedOtherwise()
+{
+    QHash<QString, QString> list;
+    QFile f(testsupport::sourcePath(QStringLiteral("tests/registers/councils-named-otherwise.txt")));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    QString reason;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
+            continue;
+        if (line.startsWith(QStringLiteral("= "))) {
+            reason = line.mid(2).trimmed();
+            continue;
+        }
+        EXPECT_FALSE(reason.isEmpty()) << "a council without its reason: " << line.toStdString();
+        list.insert(line.section(QLatin1Char(' '), 0, 0), reason);
+    }
+    return list;
+}
+
+// The classes of garble that the mend of the territory forms (branch territory-forms) takes away,
+// tolerated here until it is merged. THE LEAD EMPTIES THIS LIST when merging that branch; an entry
+// that no row needs any more fails the test, so none outlives its mend.
+struct Awaited {
+    const char *mark;  ///< the mark the rows show
+    const char *codes; ///< a pattern of their codes
+    const char *where; ///< a pattern of the forms that show it
+    const char *what;  ///< the class, for the reader
+};
+const Awaited kAwaitingTerritoryForms[] = {
+    {"Невизначен", "^(8000000000|8500000000)$", "", "Kyiv and Sevastopol as whole cities: \"Невизначеного району\""},
+    {"a form the act cannot make", "^(8000000000|8500000000)$", "", "Kyiv and Sevastopol as whole cities: no administration"},
+    {"stem of one or two letters", "^8[05]", "^package region$", "the region of Kyiv and Sevastopol and of their districts: \"мої області\""},
+    {"word lost from a name of three words", "^01", "^region$", "Crimea: \"Автономної\" for \"Автономної Республіки Крим\""},
+    {"word lost from a name of three words", "", "council", "council names of three words: \"Петрівської Другої\", the status word lost"},
+};
+
+struct Found {
+    QString code, unit, where, text;
+};
+
+class TerritoryWalk : public registerstesting::RegistersTest {
+protected:
+    std::vector<Unit> units;
+    QHash<int, const Unit *> byId;
+    QHash<int, QStringList> settlements; // council id -> the names of its settlements
+
+    void readTerritory()
+    {
+        // The region lookup of ResolveKoatuu reads by level and code, which no index of the
+        // shipped schema covers: a file's one lookup reads the table through, twelve thousand
+        // would take seconds. The test's own copy gets the index; the rows found are the same.
+        exec(QStringLiteral("CREATE INDEX walk_level_code ON a_rada (a_rada_level, a_rada_code)"));
+        reference::RecordSet rs = reference::BaseConn().Execute(QStringLiteral(
+            "SELECT a_rada_id, a_rada_papa_id, a_rada_level, a_rada_adm_name, a_rada_name, a_rada_cap, a_rada_t "
+            "FROM a_rada ORDER BY a_rada_t"));
+        if (!rs.IsEmpty())
+            rs.MoveFirst();
+        while (!rs.Eof()) {
+            Unit u;
+            u.id = rs.Value(QStringLiteral("a_rada_id")).toInt();
+            u.parent = rs.Value(QStringLiteral("a_rada_papa_id")).toInt();
+            u.level = rs.Value(QStringLiteral("a_rada_level")).toInt();
+            u.admName = rs.Field(QStringLiteral("a_rada_adm_name"));
+            u.name = rs.Field(QStringLiteral("a_rada_name"));
+            u.cap = rs.Field(QStringLiteral("a_rada_cap"));
+            u.code = rs.Field(QStringLiteral("a_rada_t"));
+            units.push_back(u);
+            rs.MoveNext();
+        }
+        for (const Unit &u : units)
+            byId.insert(u.id, &u);
+        reference::RecordSet selo =
+            reference::BaseConn().Execute(QStringLiteral("SELECT a_rada_id, a_selo_name FROM a_selo"));
+        if (!selo.IsEmpty())
+            selo.MoveFirst();
+        while (!selo.Eof()) {
+            settlements[selo.Value(QStringLiteral("a_rada_id")).toInt()] << selo.Field(QStringLiteral("a_selo_name"));
+            selo.MoveNext();
+        }
+    }
+
+    // The names of the places a unit's council may be named after: the city, the district, the
+    // council's centre or any of its settlements; for a council of a city's settlements, which has
+    // no centre of its own, the city above it.
+    QStringList placesOf(const Unit &u) const
+    {
+        QStringList places;
+        if (u.level == 1) {
+            places << u.admName; // "м. Київ"
+        } else if (u.level == 2) {
+            const Unit *region = byId.value(u.parent);
+            if (reference::IsRegionalCity(u.admName))
+                places << u.admName.mid(2);
+            else if (u.code.at(2) == QLatin1Char('3') && region) // a district of Kyiv or Sevastopol
+                places << region->admName;
+            else
+                places << u.name;
+        } else {
+            if (!u.cap.isEmpty())
+                places << u.cap;
+            else if (const Unit *city = byId.value(u.parent); city && reference::IsRegionalCity(city->admName))
+                places << city->admName.mid(2);
+            places << settlements.value(u.id);
+        }
+        return places;
+    }
+};
+
+} // namespace
+
+TEST_F(TerritoryWalk, EveryTerritoryReadsRightInEveryFormTheDocumentsPrint)
+{
+    readTerritory();
+    // One read transaction for the walk, as for one file's lookups: the database is not locked
+    // and unlocked for each of its statements.
+    exec(QStringLiteral("BEGIN"));
+    ASSERT_GT(units.size(), 12000u);
+    const QHash<QString, QString> exceptions = namedOtherwise();
+
+    std::map<QString, std::vector<Found>> found; // mark -> the rows that show it, with the text
+    std::set<QString> neededExceptions;
+    const auto note = [&](const QString &mark, const Unit &u, const QString &where, const QString &text) {
+        found[mark].push_back({u.code, u.admName, where, text});
+    };
+
+    reference::State &r = reference::state();
+    for (const Unit &u : units) {
+        QString code = u.code;
+        reference::ResolveKoatuu(code);
+        // A code that names a region alone names no district and no council: only the region's
+        // forms are its own. Kyiv and Sevastopol, which are councils themselves, have them all.
+        const bool regionAlone = u.level == 1 && !reference::IsSpecialStatusCity(u.admName);
+
+        // Where each text is printed, once for each text: the acts' variants repeat most of them.
+        std::map<QString, QString> printed; // the text as printed -> where
+        const auto print = [&](const char *where, const QString &text) { printed.emplace(text, QString::fromUtf8(where)); };
+
+        const QString councilName = r.CouncilName;
+        const QString councilGenitive = r.CouncilGenitive, councilDative = r.CouncilDative;
+
+        // The acts: the grounds of a council's and of an administration's decision, each signer,
+        // each keeper of the second copy.
+        if (!regionAlone) {
+            const documents::ActTerritory t = documents::CurrentActTerritory();
+            print("act council genitive", t.CouncilGenitive2 + QStringLiteral(" ради"));
+            print("act council dative", t.CouncilDative + QStringLiteral(" раді"));
+            for (const char *pz : {"РС,01.02.2020,рішення", "РА,3,01.02.2020"})
+                for (uint8_t who : {documents::SignsCouncilHead, documents::SignsAdministrationHead})
+                    for (uint8_t storage :
+                         {documents::KeptAtLandOffice, documents::KeptAtCouncil, documents::KeptAtAdministration}) {
+                        const ActWording w = documents::ComputeActWording(QString::fromUtf8(pz), t, who, storage);
+                        print("act issuer", w.Issuer + (w.IssuerIsCouncil ? QStringLiteral(" ради") : QString()));
+                        print("act administration", w.AdmGenitive);
+                        print("act land office", w.OfficeAdjective + QStringLiteral(" відділу земельних ресурсів"));
+                        print("act kept at", w.KeptAt + (w.KeptAtCouncil ? QStringLiteral(" раді") : QString()));
+                        print("act signer", w.SigningCouncil + (w.SigningIsCouncil ? QStringLiteral(" ради") : QString()));
+                        for (const QString &problem : w.Problems)
+                            if (problem.contains(QStringLiteral("район")) || problem.contains(QStringLiteral("утворити")))
+                                note(QStringLiteral("a form the act cannot make"), u, QStringLiteral("act"), problem);
+                    }
+        }
+
+        // The package: the region, the council and the district or city in every role, as its
+        // documents print them after the defaults of an empty name.
+        const registers::PackageRun run = registers::FormPackageRun({});
+        print("package region", run.RegionGen + QStringLiteral(" області"));
+        if (!regionAlone) {
+            print("package council", run.CouncilGen + QStringLiteral(" ради"));
+            const registers::CouncilWords kind = registers::CouncilWordsOf(run.CouncilName);
+            print("package council head", kind.head);
+            print("package council kind", QStringLiteral("рішення") + kind.kind + QStringLiteral(" ради"));
+            using registers::PlaceRole;
+            for (const auto &[role, where, after] :
+                 {std::tuple{PlaceRole::District, "package district", ""},
+                  std::tuple{PlaceRole::Unit, "package unit", ""},
+                  std::tuple{PlaceRole::Office, "package land office", " відділ земельних ресурсів"},
+                  std::tuple{PlaceRole::OfficeGenitive, "package land office genitive", " відділу земельних ресурсів"},
+                  std::tuple{PlaceRole::OfficeDative, "package land office dative", " відділу земельних ресурсів"},
+                  std::tuple{PlaceRole::Administration, "package administration", ""},
+                  std::tuple{PlaceRole::AdministrationGenitive, "package administration genitive", ""}}) {
+                const registers::PlaceWords words = run.place(role);
+                print(where, words.name + words.kind + QString::fromUtf8(after));
+            }
+            // The transmittal note.
+            const registers::NoteDistrict noteDistrict = registers::NoteDistrictOf(r.DistrictName, r.CentreName);
+            print("note council", reference::CouncilCaseForms(r.CouncilName).genitive + QStringLiteral(" ради"));
+            print("note land office", noteDistrict.office + noteDistrict.officeKind + QStringLiteral(" відділ земельних ресурсів"));
+            print("note district", noteDistrict.district + noteDistrict.districtKind);
+        }
+
+        for (const auto &[text, where] : printed)
+            for (const QString &mark : marksOf(text))
+                note(mark, u, where, text);
+
+        // A name of three words or more keeps every word in its case forms, its status word too.
+        const auto keepsItsWords = [&](const QString &name, const QString &form, const char *where, int dropped) {
+            if (wordsOf(name).size() >= 3 && wordsOf(form).size() < wordsOf(name).size() - dropped)
+                note(QStringLiteral("word lost from a name of three words"), u, QString::fromUtf8(where), name + QStringLiteral(" → ") + form);
+        };
+        keepsItsWords(r.RegionName, run.RegionGen, "region", r.RegionName.endsWith(QStringLiteral(" область")) ? 1 : 0);
+        if (!regionAlone) {
+            const QString bare = reference::CouncilWithoutWordCouncil(councilName);
+            keepsItsWords(bare, councilGenitive, "council genitive", 0);
+            keepsItsWords(bare, councilDative, "council dative", 0);
+            keepsItsWords(bare, run.CouncilGen, "package council", 0);
+
+            // The council is named after its own place.
+            const QString adjective = wordsOf(bare).value(0);
+            const QStringList places = placesOf(u);
+            const bool named = std::any_of(places.begin(), places.end(),
+                                           [&](const QString &p) { return sharesStem(adjective, p); });
+            if (!named && exceptions.contains(u.code))
+                neededExceptions.insert(u.code);
+            else if (!named)
+                note(QStringLiteral("council not named after its place"), u, places.value(0), councilName);
+        }
+    }
+
+    exec(QStringLiteral("COMMIT"));
+    std::vector<int> awaitedUse(std::size(kAwaitingTerritoryForms), 0);
+    for (const auto &[mark, rows] : found) {
+        std::string shown;
+        size_t left = 0;
+        for (const Found &f : rows) {
+            bool awaited = false;
+            for (size_t a = 0; a < std::size(kAwaitingTerritoryForms) && !awaited; ++a) {
+                const Awaited &w = kAwaitingTerritoryForms[a];
+                awaited = mark == QString::fromUtf8(w.mark)
+                          && QRegularExpression(QString::fromUtf8(w.codes)).match(f.code).hasMatch()
+                          && QRegularExpression(QString::fromUtf8(w.where)).match(f.where).hasMatch();
+                awaitedUse[a] += awaited;
+            }
+            if (awaited)
+                continue;
+            // ZOVA_WALK_ALL_ROWS set lists every row that shows a mark, not the first twelve.
+            if (++left <= (qEnvironmentVariableIsSet("ZOVA_WALK_ALL_ROWS") ? rows.size() : 12u))
+                shown += QStringLiteral("\n  %1 %2 [%3] «%4»").arg(f.code, f.unit, f.where, f.text).toStdString();
+        }
+        if (left)
+            ADD_FAILURE() << left << " forms show: " << mark.toStdString() << shown;
+    }
+    for (size_t a = 0; a < std::size(kAwaitingTerritoryForms); ++a)
+        EXPECT_GT(awaitedUse[a], 0) << "no row shows the awaited class any more, remove it from the list: "
+                                    << kAwaitingTerritoryForms[a].what;
+    // Every exception is still one: a council the data now names after its place leaves the list.
+    for (auto it = exceptions.cbegin(); it != exceptions.cend(); ++it)
+        EXPECT_TRUE(neededExceptions.count(it.key())) << "named after its place now: " << it.key().toStdString();
+}
