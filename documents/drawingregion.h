@@ -14,6 +14,11 @@ inline constexpr const char *DrawingRegionVariable = "DrawingRegion";
 inline constexpr const char *TitleBlockVariable = "TitleBlock";
 /// The region of a second drawing on the same sheet (the new state act's second parcel).
 inline constexpr const char *SecondDrawingRegionVariable = "DrawingRegion2";
+/// An act's room for its description by neighbours: the neighbours' column, from the top of the
+/// first line to the lowest a line may reach, on the form's sheet where it stands and on the next
+/// sheet, where what the form cannot hold goes on.
+inline constexpr const char *DescriptionRegionVariable = "DescriptionRegion";
+inline constexpr const char *DescriptionNextRegionVariable = "DescriptionNextRegion";
 /// The name of the north arrow a template may carry in a corner of its drawing region.
 inline constexpr const char *NorthArrowShape = "NorthArrow";
 

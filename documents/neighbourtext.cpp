@@ -74,11 +74,11 @@ QString NeighbourBoundaryText(int32_t parcel, bool fullLines, bool fourLineForm)
     return NeighbourBoundaryText(model::state().Parcels, parcel, fullLines, fourLineForm);
 }
 
-QString ActNeighbourDescription(const model::ParcelList &parcels, int32_t parcel)
+QString ActNeighbourDescription(const model::ParcelList &parcels, int32_t parcel, int newSheetAt)
 {
     QStringList lines;
     for (const NeighbourRow &row : NeighbourTableRows(parcels, parcel))
-        lines << row.Span + QLatin1Char('\t') + row.Text;
+        lines << (lines.size() + 1 == newSheetAt ? QStringLiteral("\f") : QString()) + row.Span + QLatin1Char('\t') + row.Text;
     return lines.join(QLatin1Char('\r'));
 }
 

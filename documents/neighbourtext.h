@@ -27,8 +27,9 @@ QString NeighbourBoundaryText(int32_t parcel, bool fullLines, bool fourLineForm)
 /// one that wraps keeps its letters beside it. The forms print no letters of their own, so the
 /// builder writes every stretch's letters whatever layout NeighbourBoundaryText's flags choose:
 /// read with a blank for the tab, it is the full layout. Lines are separated by a carriage return;
-/// empty when the list has no entries.
-QString ActNeighbourDescription(const model::ParcelList &parcels, int32_t parcel);
+/// empty when the list has no entries. The entry numbered `newSheetAt` (from 1; none when 0) begins
+/// a new sheet: a form feed stands before its line.
+QString ActNeighbourDescription(const model::ParcelList &parcels, int32_t parcel, int newSheetAt = 0);
 
 /// One row of the neighbour table of a plan: the stretch ("Від А до Б") for column 1 and the
 /// neighbour's text for column 3.

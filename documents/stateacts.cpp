@@ -1,6 +1,7 @@
 #include "documents/stateacts.h"
 
 #include "common/numbers.h"
+#include "documents/actdescription.h"
 #include "documents/actwording.h"
 #include "documents/docparcel.h"
 #include "documents/drawingregion.h"
@@ -23,9 +24,19 @@ namespace {
 constexpr double NewActCentreX = 280, NewActCentreY = 230;
 constexpr double SecondCentreX = 600, SecondCentreY = 180;
 constexpr double ApprovalCentreX = 600, ApprovalCentreY = 230;
+// The sheets of the forms: the act for private ownership; the new state act's plan and front.
+constexpr int ApprovalActSheets = 1, NewActSheets = 2;
 // The second parcel's cadastral number and its description by neighbours.
 const QRectF SecondNumberBox(600, 80, 200, 25);
 const QRectF SecondDescriptionBox(550, 350, 250, 150);
+
+/// "1 аркуш", "3 аркуші", "5 аркушів".
+QString SheetsText(int n)
+{
+    const int last = n % 10, tens = n % 100;
+    const char *word = tens >= 11 && tens <= 14 ? "аркушів" : last == 1 ? "аркуш" : last >= 2 && last <= 4 ? "аркуші" : "аркушів";
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(word);
+}
 
 /// Fills an act's bookmarks; what the template lacks is named and skipped, so the rest of the
 /// act is still made.
@@ -59,10 +70,35 @@ public:
             m_problems << QStringLiteral("Цільове призначення ділянки не вибрано: в акті воно порожнє");
         set(bookmark, worded);
     }
-    /// The description by neighbours, every line with its letters in the form's column.
-    void description(const char *bookmark, int32_t parcel)
+    /// The description by neighbours, every line with its letters in the form's column, in the
+    /// largest type (down to one still easily read) in which it keeps to the form's sheet, which
+    /// the template's room for it tells (a template that states none takes it as it stands). Where
+    /// even the smallest does not keep to it, what the sheet cannot hold begins the next, and the
+    /// act says how many sheets it takes where its form has `formSheets`.
+    void description(const char *bookmark, int32_t parcel, int formSheets)
     {
-        set(bookmark, ActNeighbourDescription(model::state().Parcels, parcel));
+        const model::ParcelList &parcels = model::state().Parcels;
+        const DescriptionRoom room{TemplateRegion(m_doc, QString::fromLatin1(DescriptionRegionVariable)),
+                                   TemplateRegion(m_doc, QString::fromLatin1(DescriptionNextRegionVariable))};
+        if (room.OnForm.isEmpty()) {
+            set(bookmark, ActNeighbourDescription(parcels, parcel));
+            return;
+        }
+        QStringList texts;
+        for (const NeighbourRow &row : NeighbourTableRows(parcels, parcel))
+            texts << row.Text;
+        const DescriptionSetting setting = SetDescription(texts, room);
+        const bool written = attempt([&] {
+            office::Bookmark b = m_doc.Bookmarks(QString::fromLatin1(bookmark));
+            b.SetText(ActNeighbourDescription(parcels, parcel, setting.MoreSheets > 0 ? setting.OnForm + 1 : 0));
+            b.SetFontSize(setting.Size);
+        });
+        if (written && setting.MoreSheets > 0)
+            m_problems << QStringLiteral("Опис меж суміжних земель не вміщається на бланку навіть шрифтом %1 пт: "
+                                         "акт займає %2 замість %3")
+                              .arg(SmallestDescriptionSize)
+                              .arg(SheetsText(formSheets + setting.MoreSheets))
+                              .arg(formSheets == 1 ? QStringLiteral("одного") : QStringLiteral("двох"));
     }
     template <typename F> bool attempt(F &&f)
     {
@@ -259,7 +295,7 @@ ActOutcome FillNewStateAct(office::Document &doc, const PlanOptions &options, in
                                out.Problems);
     });
     step.setValue(19);
-    fill.description("sm", current);
+    fill.description("sm", current, NewActSheets);
 
     if (secondIndex != 0) {
         fill.attempt([&] {
@@ -364,7 +400,7 @@ ActOutcome FillApprovalAct(office::Document &doc, const PlanOptions &options, in
         fill.set("Mash", QString::number(st.DrawScale));
     step.setValue(19);
     step.setValue(20);
-    fill.description("sm1", current);
+    fill.description("sm1", current, ApprovalActSheets);
     step.setValue(21);
     return out;
 }

@@ -124,6 +124,47 @@ void joinParagraphs(const Range &range)
     last.parent().remove_child(last);
 }
 
+// Applies `apply` to the character properties of every run of the bookmark that `start` opens
+// (and, with `marks`, of every paragraph mark it covers); an empty range gets an empty run.
+template <typename F> void forRunProperties(pugi::xml_node start, bool marks, F &&apply)
+{
+    const Range range = rangeOf(start);
+    bool any = false;
+    auto run = [&](pugi::xml_node r) {
+        apply(oxml::runProperties(r));
+        any = true;
+    };
+    pugi::xml_node p = range.start.parent();
+    if (marks) {
+        const pugi::xml_node last = range.end.parent();
+        for (pugi::xml_node n = p; n; n = n.next_sibling()) {
+            if (isElement(n, "w:p"))
+                apply(oxml::markProperties(n));
+            if (n == last || last.parent() != p.parent())
+                break;
+        }
+    }
+    if (range.end.parent() == p) {
+        forRunsBetween(range.start, range.end, run);
+    } else {
+        forRunsBetween(range.start, pugi::xml_node(), run);
+        for (pugi::xml_node n = p.next_sibling(); n && n != range.end.parent(); n = n.next_sibling())
+            for (pugi::xpath_node r : n.select_nodes(".//w:r"))
+                run(r.node());
+        pugi::xml_node last = range.end.parent();
+        for (pugi::xml_node n = last.first_child(); n && n != range.end; n = n.next_sibling())
+            if (isElement(n, "w:r"))
+                run(n);
+    }
+    if (!any) {
+        // An empty range keeps the setting in an empty run, which the text written later copies.
+        pugi::xml_node r = p.insert_child_before("w:r", range.end);
+        if (pugi::xml_node mark = p.child("w:pPr").child("w:rPr"))
+            r.append_copy(mark);
+        apply(oxml::runProperties(r));
+    }
+}
+
 } // namespace
 
 QString Bookmark::Name() const
@@ -181,38 +222,34 @@ QString Bookmark::Text() const
             out += QString::fromUtf8(n.text().get());
         else if (isElement(n, "w:tab") && isElement(n.parent(), "w:r"))
             out += QLatin1Char('\t');
+        else if (isElement(n, "w:br") && std::strcmp(n.attribute("w:type").value(), "page") == 0)
+            out += QChar(0x0C);
     }
     return out;
 }
 
 void Bookmark::SetFontName(const QString &name)
 {
-    const Range range = rangeOf(pugi::xml_node(m_start));
-    bool any = false;
-    auto apply = [&](pugi::xml_node r) {
-        oxml::setFontName(oxml::runProperties(r), name);
-        any = true;
-    };
-    pugi::xml_node p = range.start.parent();
-    if (range.end.parent() == p) {
-        forRunsBetween(range.start, range.end, apply);
-    } else {
-        forRunsBetween(range.start, pugi::xml_node(), apply);
-        for (pugi::xml_node n = p.next_sibling(); n && n != range.end.parent(); n = n.next_sibling())
-            for (pugi::xpath_node r : n.select_nodes(".//w:r"))
-                apply(r.node());
-        pugi::xml_node last = range.end.parent();
-        for (pugi::xml_node n = last.first_child(); n && n != range.end; n = n.next_sibling())
-            if (isElement(n, "w:r"))
-                apply(n);
-    }
-    if (!any) {
-        // An empty range keeps the font in an empty run, which the text written later copies.
-        pugi::xml_node r = p.insert_child_before("w:r", range.end);
-        if (pugi::xml_node mark = p.child("w:pPr").child("w:rPr"))
-            r.append_copy(mark);
-        oxml::setFontName(oxml::runProperties(r), name);
-    }
+    forRunProperties(pugi::xml_node(m_start), false, [&](pugi::xml_node rPr) { oxml::setFontName(rPr, name); });
 }
+
+void Bookmark::SetFontSize(double points)
+{
+    forRunProperties(pugi::xml_node(m_start), true, [&](pugi::xml_node rPr) { oxml::setFontSize(rPr, points); });
+}
+
+double Bookmark::FontSize() const
+{
+    pugi::xml_node start(m_start);
+    const pugi::xml_node end = endOf(start);
+    pugi::xml_node sz;
+    for (pugi::xml_node n = nextInOrder(start); n && n != end && !sz; n = nextInOrder(n))
+        if (isElement(n, "w:r"))
+            sz = n.child("w:rPr").child("w:sz");
+    if (!sz && isElement(start.parent(), "w:p"))
+        sz = start.parent().child("w:pPr").child("w:rPr").child("w:sz");
+    return sz.attribute("w:val").as_int() / 2.0;
+}
+
 
 } // namespace office

@@ -20,10 +20,17 @@ public:
     /// the bookmark's paragraph; blanks are kept; the text takes the character properties of the
     /// range's first run. Characters that XML does not allow are dropped.
     void SetText(const QString &text);
-    /// The text of the range, paragraphs separated by a carriage return.
+    /// The text of the range, paragraphs separated by a carriage return, a page break read as a
+    /// form feed.
     QString Text() const;
     /// Sets the font name of the range (of the text written into it later when it is empty).
     void SetFontName(const QString &name);
+    /// Sets the font size of the range, points in steps of a half (of the text written into it
+    /// later when it is empty), the marks of the paragraphs it covers too.
+    void SetFontSize(double points);
+    /// The font size of the range's first run (else of its paragraph's mark), points; 0 where
+    /// neither states one.
+    double FontSize() const;
 
 private:
     friend class Document;

@@ -127,12 +127,20 @@ QStringList paragraphTexts(const QString &text)
     return lines;
 }
 
-void insertRuns(pugi::xml_node paragraph, pugi::xml_node before, const QString &line, pugi::xml_node rPr)
+namespace {
+
+pugi::xml_node newRun(pugi::xml_node paragraph, pugi::xml_node before, pugi::xml_node rPr)
 {
-    const QString safe = xmlSafe(line);
     pugi::xml_node r = before ? paragraph.insert_child_before("w:r", before) : paragraph.append_child("w:r");
     if (rPr)
         r.append_copy(rPr);
+    return r;
+}
+
+void insertTextRun(pugi::xml_node paragraph, pugi::xml_node before, const QString &line, pugi::xml_node rPr)
+{
+    const QString safe = xmlSafe(line);
+    pugi::xml_node r = newRun(paragraph, before, rPr);
     QString chunk;
     auto flush = [&]() {
         if (chunk.isEmpty())
@@ -154,6 +162,20 @@ void insertRuns(pugi::xml_node paragraph, pugi::xml_node before, const QString &
         }
     }
     flush();
+}
+
+} // namespace
+
+void insertRuns(pugi::xml_node paragraph, pugi::xml_node before, const QString &line, pugi::xml_node rPr)
+{
+    // A form feed breaks the page, as it does in the text of a Word range.
+    const QStringList pieces = line.split(QChar(0x0C));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            newRun(paragraph, before, rPr).append_child("w:br").append_attribute("w:type") = "page";
+        if (!pieces[i].isEmpty() || pieces.size() == 1)
+            insertTextRun(paragraph, before, pieces[i], rPr);
+    }
 }
 
 pugi::xml_node firstDescendant(pugi::xml_node node, const char *name)
@@ -238,7 +260,7 @@ QString textOf(pugi::xml_node node)
             } else if (std::strcmp(name, "w:tab") == 0 && std::strcmp(n.parent().name(), "w:r") == 0) {
                 *out += QLatin1Char('\t');
             } else if (std::strcmp(name, "w:br") == 0) {
-                *out += QChar(0x0B);
+                *out += std::strcmp(n.attribute("w:type").value(), "page") == 0 ? QChar(0x0C) : QChar(0x0B);
             }
             return true;
         }

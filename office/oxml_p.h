@@ -32,7 +32,8 @@ QString xmlSafe(const QString &text);
 QStringList paragraphTexts(const QString &text);
 
 /// Inserts the runs of one paragraph text before `before` (appends when it is null), each with
-/// a copy of `rPr` (none when it is null). A tab becomes w:tab and a vertical tab a line break.
+/// a copy of `rPr` (none when it is null). A tab becomes w:tab, a vertical tab a line break and a
+/// form feed a page break.
 void insertRuns(pugi::xml_node paragraph, pugi::xml_node before, const QString &line, pugi::xml_node rPr);
 
 /// The first descendant element named `name` in document order; null when there is none.

@@ -23,7 +23,11 @@ those places free by flow:
 
 Each description by neighbours (bookmark "sm1" or "sm") is one paragraph per line with a hanging
 indent: the builder puts the letters of a line in front of its neighbour, with a tab to the
-neighbours' column, so a neighbour that takes two lines keeps its letters beside it. After the
+neighbours' column, so a neighbour that takes two lines keeps its letters beside it. The
+variables "DescriptionRegion" and "DescriptionNextRegion" state the neighbours' column under the
+plan, from the first line's top to the lowest a line may reach, and on the next sheet, where a
+description that the form cannot hold even in a smaller type goes on: the builder sets the
+description in a type that keeps it to the form's sheet by them. After the
 names of a council the word "ради" (or "раді") stands in a bookmark of its own ("<name>_rada"),
 which the builder empties where the name is not a council's; the approval acts' word "рішення"
 before the decision's body stands in "OrgKind", which an order's grounds empty, and the new act's
@@ -32,6 +36,7 @@ before the issuer in "risdate_kind", which an order's grounds make "розпор
 The names the builder puts in (owners, signers) are nominative: each follows a label and a colon
 or stands alone on a signature line, never after a word that would want another case.
 """
+import math
 import os
 import sys
 
@@ -43,6 +48,9 @@ LANDSCAPE = 2
 INSET = 6                 # pt between the frame and the text
 SQUARE = L.DRAWING_HALF   # half the side of the largest drawing's square
 LETTERS_W = 62            # pt, the letters of a line of a description by neighbours
+NAMES_AT = INSET + LETTERS_W + 2   # pt from the column's left: the neighbours of a description
+DESCRIPTION_SIZE = 10     # pt, the type of a description (the builder sets it smaller where it must)
+TEXT_SIZE = 11            # pt, the plan sheet's lines: the scale, the description's label
 
 
 def act_sheet():
@@ -93,9 +101,27 @@ class Form:
     def description(self, name, right):
         """The boundary description by neighbours: the letters of each line at the left, its
         neighbour at a tab stop, a second line of a neighbour under the neighbour."""
-        column = INSET + LETTERS_W + 2
-        return [para(bookmark(self.ids, name, 10), size=10, ind=column, hanging=LETTERS_W + 2, right=right,
-                     tabs=[("left", column)])]
+        return [para(bookmark(self.ids, name, DESCRIPTION_SIZE), size=DESCRIPTION_SIZE, ind=NAMES_AT,
+                     hanging=LETTERS_W + 2, right=right, tabs=[("left", NAMES_AT)])]
+
+
+def line_height(size):
+    """A line of Times New Roman in single spacing, as Word and LibreOffice set it: 1.15 of its
+    size, in whole twips."""
+    return math.ceil(size * 1.15 * L.TW - 1e-9) / L.TW
+
+
+def description_room(column_x, column_w, right, top, bottom):
+    """The room of a description by neighbours, indented `right` from the right of its column (x,
+    width), from `top` to `bottom`: the neighbours' column right of the letters, as the builder
+    reads it from the variable "DescriptionRegion" (the form's sheet) or "DescriptionNextRegion"
+    (the sheet after it)."""
+    return L.Rect(column_x + NAMES_AT, top, column_w - NAMES_AT - right, bottom - top)
+
+
+def below_the_plan(band_bottom):
+    """The top of a description's first line: under the band, the scale's line and the label."""
+    return band_bottom + 2 * line_height(TEXT_SIZE) + 4 + 2
 
 
 # ---- aprvl, aprvlp -------------------------------------------------------------------------
@@ -111,7 +137,7 @@ def approval_act(shares):
     col1, col2 = L.from_twips(first), L.from_twips(second)
     region = L.Rect(f.x + col1 + 6, cy - SQUARE - 12, f.right - (f.x + col1 + 6), 2 * SQUARE + 18)
     arrow = L.Rect(region.right - L.ARROW_INSET - L.ARROW_W, region.y + L.ARROW_INSET, L.ARROW_W, L.ARROW_H)
-    a = Form(11)
+    a = Form(TEXT_SIZE)
     body = [L.anchor_paragraph(L.north_arrow(arrow, 1000))]
 
     # The act's text, its registration and signatures.
@@ -154,7 +180,14 @@ def approval_act(shares):
     body += a.description("sm1", INSET)
 
     doc = L.document(body, sheet.section((first, space, second)))
-    return {"document.xml": doc, "settings.xml": L.settings({"Frame": f.var(), "DrawingRegion": region.var()})}
+    # The description stands under the plan in the second column; what the sheet cannot hold goes
+    # on in the first column of the next.
+    on_form = description_room(f.x + col1 + L.from_twips(space), col2, INSET, below_the_plan(region.bottom),
+                               sheet.body_bottom)
+    going_on = description_room(f.x, col1, INSET, sheet.body_top, sheet.body_bottom)
+    v = {"Frame": f.var(), "DrawingRegion": region.var(), "DescriptionRegion": on_form.var(),
+         "DescriptionNextRegion": going_on.var()}
+    return {"document.xml": doc, "settings.xml": L.settings(v)}
 
 
 # ---- aktnew --------------------------------------------------------------------------------
@@ -179,7 +212,7 @@ def new_state_act():
     arrow = L.Rect(region.x + L.ARROW_INSET, region.y + L.ARROW_INSET, L.ARROW_W, L.ARROW_H)
     assert arrow.right < cx - SQUARE and region.bottom > cy + SQUARE and region2.x < cx2 - SQUARE
 
-    plan = Form(11)
+    plan = Form(TEXT_SIZE)
     body = [L.anchor_paragraph(L.north_arrow(arrow, 1000))]
     # Sheet 1: the plan of the parcel; its right half is the second parcel's.
     body.append(para(run("ПЛАН МЕЖ ЗЕМЕЛЬНОЇ ДІЛЯНКИ", 13, True), align="center", size=13, bold=True,
@@ -188,7 +221,12 @@ def new_state_act():
     body.append(plan.line("Масштаб 1:", plan.bm("mash"), align="left", right=right, after=4))
     body.append(plan.line("Опис меж суміжних земель:", align="left", right=right))
     body += plan.description("sm", right)
-    body.append(para(size=1, exact=1, section=sheet.section()))
+    closing = 1   # pt, the paragraph that ends the plan's section, which must stay on its sheet
+    body.append(para(size=1, exact=closing, section=sheet.section()))
+    # The description stands under the plan in the left half; what the sheet cannot hold goes on
+    # on a sheet of its own, before the act's front.
+    on_form = description_room(f.x, width, right, below_the_plan(region.bottom), sheet.body_bottom - closing)
+    going_on = description_room(f.x, width, right, sheet.body_top, sheet.body_bottom - closing)
 
     # Sheet 2, in two columns: the act; its registration and signatures; the co-owners.
     a = Form(12)
@@ -238,7 +276,8 @@ def new_state_act():
     body += a.signature(["Начальник ", a.bm("viddilu_spiv")], "raizem_spiv", col)
 
     doc = L.document(body, sheet.section(cols))
-    v = {"Frame": f.var(), "DrawingRegion": region.var(), "DrawingRegion2": region2.var()}
+    v = {"Frame": f.var(), "DrawingRegion": region.var(), "DrawingRegion2": region2.var(),
+         "DescriptionRegion": on_form.var(), "DescriptionNextRegion": going_on.var()}
     return {"document.xml": doc, "settings.xml": L.settings(v)}
 
 

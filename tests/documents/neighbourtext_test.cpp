@@ -110,4 +110,7 @@ TEST(ActNeighbourDescription, EveryLineHasItsLettersAndATabToTheNeighbour)
               Lines("Від А до Б\tT1|Від Б до В\tT2|Від В до Г\tT3|Від Г до Д\tT4|Від Д до А\tT5"));
     EXPECT_EQ(ActNeighbourDescription(WithEntries(1), 1), QStringLiteral("Від А до А\tT1"));
     EXPECT_EQ(ActNeighbourDescription(WithEntries(3), 7), QString()); // no such parcel
+    // A description that goes on to the next sheet: a form feed before the entry that begins it.
+    EXPECT_EQ(ActNeighbourDescription(WithEntries(3), 1, 3), Lines("Від А до Б\tT1|Від Б до В\tT2|\fВід В до А\tT3"));
+    EXPECT_EQ(ActNeighbourDescription(WithEntries(3), 1, 4), ActNeighbourDescription(WithEntries(3), 1));
 }

@@ -6,12 +6,14 @@
 #include "documents/docbatch.h"
 #include "documents/docparcel.h"
 #include "documents/drawingregion.h"
+#include "documents/neighbourtext.h"
 #include "documents/placement.h"
 #include "documents/stateacts.h"
 #include "reference/territory.h"
 #include "office/wordapp.h"
 #include "tests/documents/parcelfixtures.h"
 #include "tests/documents_builders/builderstesting.h"
+#include "tests/pagelayout/layoutfixtures.h"
 #include "tests/support/fulldisk.h"
 
 #include <QDir>
@@ -636,6 +638,53 @@ TEST_F(Acts, ASecondParcelFlagGivesTheSameLines)
     office::Document &doc = fill(KindApprovalAct);
     EXPECT_EQ(text(doc, "sm1"),
               QStringLiteral("Від А до Б\tТкаченко Сергій Іванович\rВід Б до А\tКоваленко Наталія Миколаївна"));
+}
+
+// The description by neighbours keeps to the act's form, in its own type where it may (as the
+// fixture's two neighbours) and else in a smaller one; where even 8 pt does not keep it there, it
+// stays in its type, the entry the form's sheet cannot hold begins the next sheet and the act says
+// how many sheets it takes.
+TEST_F(Acts, ADescriptionKeepsToTheFormOrTheActSaysHowManySheetsItTakes)
+{
+    const struct {
+        uint8_t kind;
+        int neighbours, length; // 0: the fixture's parcel
+        double size;
+        int newSheetAt; ///< the entry that begins the next sheet; 0 none
+        const char *problem;
+    } cases[] = {
+        {KindApprovalAct, 0, 0, 10, 0, nullptr},
+        {KindNewStateAct, 0, 0, 10, 0, nullptr},
+        {KindApprovalAct, 7, 90, 9.5, 0, nullptr},
+        {KindApprovalAct, 8, 90, 8.5, 0, nullptr},
+        {KindNewStateAct, 8, 90, 8, 0, nullptr},
+        {KindApprovalActShares, 16, 40, 8.5, 0, nullptr},
+        {KindApprovalAct, 12, 115, 10, 7,
+         "Опис меж суміжних земель не вміщається на бланку навіть шрифтом 8 пт: акт займає 2 аркуші замість одного"},
+        {KindNewStateAct, 10, 140, 10, 5,
+         "Опис меж суміжних земель не вміщається на бланку навіть шрифтом 8 пт: акт займає 3 аркуші замість двох"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1, %2 neighbours of %3").arg(c.kind).arg(c.neighbours).arg(c.length).toStdString());
+        int32_t parcel = 1;
+        if (c.neighbours > 0) {
+            std::vector<QString> names;
+            for (int k = 0; k < c.neighbours; ++k)
+                names.push_back(layoutfixtures::EnterpriseName(c.length, k));
+            parcel = layoutfixtures::AddParcelWithNeighbours(model::state().Parcels, QStringLiteral("%1").arg(c.length),
+                                                             {9000 + 100.0 * model::state().Parcels.UBound(), 9000}, names);
+            model::RunAreaPhase(model::state().Parcels);
+        }
+        office::Document &doc = fill(c.kind, parcel);
+        const char *bookmark = c.kind == KindNewStateAct ? "sm" : "sm1";
+        const QString description = text(doc, bookmark);
+        EXPECT_EQ(doc.Bookmarks(QString::fromLatin1(bookmark)).FontSize(), c.size);
+        EXPECT_EQ(description.count(QLatin1Char('\r')) + 1, c.neighbours > 0 ? c.neighbours : 2);
+        EXPECT_EQ(description.indexOf(QLatin1Char('\f')),
+                  c.newSheetAt ? description.indexOf(QStringLiteral("Від %1 до").arg(NeighbourLetter(c.newSheetAt))) - 1 : -1);
+        EXPECT_EQ(outcome.Problems.filter(QStringLiteral("Опис меж")).join(QLatin1Char('\n')).toStdString(),
+                  c.problem ? c.problem : "");
+    }
 }
 
 // A template that lacks bookmarks still gives an act; what it lacks is named.

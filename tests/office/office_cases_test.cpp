@@ -67,6 +67,7 @@ TEST(OfficeBookmarks, TextRules)
         {"disallowed characters dropped", QStringLiteral("a\x01\x08z") + QChar(0xFFFE) + QChar(0xD800),
          QStringLiteral("az"), 1},
         {"tab", QStringLiteral("a\tb"), QStringLiteral("a\tb"), 1},
+        {"form feed breaks the page", QStringLiteral("а\rб\fв\r\fг"), QStringLiteral("а\rб\fв\r\fг"), 3},
         {"empty", QString(), QString(), 1},
     };
     for (const auto &c : cases) {
@@ -110,6 +111,30 @@ TEST(OfficeBookmarks, FontNameOfRangeAndOfEmptyRange)
     const QByteArray xml = office::Package::read(doc.SaveAs(QStringLiteral("f"))).part(QStringLiteral("word/document.xml"));
     EXPECT_TRUE(xml.contains("<w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\" w:eastAsia=\"Courier New\" w:cs=\"Courier New\"/></w:rPr><w:t xml:space=\"preserve\">текст"));
     EXPECT_TRUE(xml.contains("<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:eastAsia=\"Arial\" w:cs=\"Arial\"/></w:rPr><w:t xml:space=\"preserve\">План"));
+}
+
+// A range's font size goes to its runs and its paragraphs' marks, over every paragraph its text
+// made, and to the text written later into an empty range.
+TEST(OfficeBookmarks, FontSizeOfRangeAndOfEmptyRange)
+{
+    Session s;
+    office::Document &doc = s.add();
+    office::Bookmark sm = doc.Bookmarks(QStringLiteral("Sm"));
+    sm.SetText(QStringLiteral("один\rдва\f\tтри"));
+    sm.SetFontSize(8.5);
+    EXPECT_EQ(sm.FontSize(), 8.5);
+    doc.Bookmarks(QStringLiteral("Owner")).SetFontSize(9);
+    doc.Bookmarks(QStringLiteral("Owner")).SetText(QStringLiteral("текст"));
+    const QString saved = doc.SaveAs(QStringLiteral("f"));
+    const QByteArray xml = office::Package::read(saved).part(QStringLiteral("word/document.xml"));
+    // Two paragraph marks, three runs of text and the page break's.
+    EXPECT_EQ(xml.count("<w:sz w:val=\"17\"/><w:szCs w:val=\"17\"/>"), 6);
+    EXPECT_TRUE(xml.contains("<w:br w:type=\"page\"/>"));
+    EXPECT_TRUE(xml.contains("<w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr><w:t xml:space=\"preserve\">текст"));
+    office::Document &back = s.app.Documents_Open(saved);
+    EXPECT_EQ(back.Bookmarks(QStringLiteral("Sm")).FontSize(), 8.5);
+    EXPECT_EQ(back.Bookmarks(QStringLiteral("Owner")).FontSize(), 9);
+    EXPECT_EQ(back.Bookmarks(QStringLiteral("Mash")).FontSize(), 0); // the template states none
 }
 
 TEST(OfficeErrors, MissingThingsAreCatchableAndNamed)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -244,6 +245,49 @@ inline int32_t AddRoundParcelWithNeighbours(model::ParcelList &parcels, const QS
         const int from = k * n / 3, to = (k + 1) * n / 3;
         Coordinates shared(ring.begin() + from, ring.begin() + std::min(to, n - 1) + 1);
         parcels.Add(NeighbourOf(number + QString::number(k + 1), names.neighbours[k], shared, centre));
+    }
+    return index;
+}
+
+/// A neighbour's name of about `length` characters (at most that, less by a word at most), as
+/// offices write enterprises: a legal form, then a name in quotes; the `k`-th of a parcel's
+/// neighbours gets other words than the one before it.
+inline QString EnterpriseName(int length, int k)
+{
+    static const char *const forms[] = {"Приватне сільськогосподарське підприємство", "Товариство з обмеженою відповідальністю",
+                                        "Фермерське господарство", "Сільськогосподарський виробничий кооператив"};
+    static const char *const words[] = {"Агрофірма", "Золотий", "Колос", "Київщини", "Нива", "Світанок", "Полісся",
+                                        "Агро-Інвест", "Дніпро", "Перемога", "Зоря", "Добробут", "імені", "Тараса",
+                                        "Шевченка", "Борщагівка"};
+    constexpr int wordCount = int(std::size(words));
+    QString form = QString::fromUtf8(forms[k % 4]);
+    if (form.size() + 14 > length) // the shortest form where a long one leaves no room for a name
+        form = QString::fromUtf8(forms[2]);
+    QString name = form + QStringLiteral(" «");
+    for (int w = k;; ++w) {
+        const QString word = QString::fromUtf8(words[w % wordCount]);
+        if (name.size() + word.size() + 1 > length)
+            break;
+        name += word + QLatin1Char(' ');
+    }
+    name.chop(1);
+    return name + QStringLiteral("»");
+}
+
+/// Adds a parcel of 2 x `names.size()` vertices on a circle of 10 m around `centre` (drawn at
+/// 1:300) with a neighbour along every two of its sides, named `names` in the order of its
+/// boundary from point 1; returns its index. The neighbours follow it.
+inline int32_t AddParcelWithNeighbours(model::ParcelList &parcels, const QString &number, std::pair<double, double> centre,
+                                       const std::vector<QString> &names)
+{
+    const int n = 2 * int(names.size());
+    const Coordinates ring = RoundRing(n, centre);
+    model::Parcel p = ParcelOf(number, QStringLiteral("Іваненко Іван Іванович"), ring);
+    const int32_t index = parcels.Add(p);
+    for (size_t k = 0; k < names.size(); ++k) {
+        const int from = 2 * int(k);
+        const Coordinates shared = {ring[size_t(from)], ring[size_t(from + 1)], ring[size_t((from + 2) % n)]};
+        parcels.Add(NeighbourOf(number + QStringLiteral("-%1").arg(k + 1), names[k], shared, centre));
     }
     return index;
 }

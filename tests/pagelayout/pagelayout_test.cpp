@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "documents/docbatch.h"
 #include "documents/drawingregion.h"
+#include "documents/neighbourtext.h"
 #include "documents/plantemplates.h"
 #include "office/wordapp.h"
 #include "platform/desktop.h"
@@ -321,6 +322,7 @@ protected:
             const QString path = make(c, dir, report);
             ASSERT_FALSE(path.isEmpty()) << c.name.toStdString() << ": " << report.Summary().toStdString();
             EXPECT_TRUE(report.Outside.empty()) << c.name.toStdString() << ": " << report.Summary().toStdString();
+            reports[c.name] = report;
             docs << path;
             scales.push_back(report.Done[0].Scale);
         }
@@ -340,6 +342,9 @@ protected:
             EXPECT_TRUE(faults.isEmpty()) << c.name.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
         }
     }
+
+    /// The batch's report of each case makeRenderAndCheck made, by the case's name.
+    std::map<QString, BatchReport> reports;
 };
 
 } // namespace
@@ -347,6 +352,115 @@ protected:
 TEST_F(PageLayout, EveryTemplateHoldsItsParcelsWithoutOverlapOnEverySheet)
 {
     makeRenderAndCheck(LayoutCases(), QStringLiteral("layout"));
+}
+
+/// The number of sheets the run says an act takes where its description by neighbours does not
+/// keep to its form ("... займає 3 аркуші ..."); 0 where it says nothing of it.
+int SheetsNamed(const BatchReport &report)
+{
+    static const QRegularExpression named(QStringLiteral("займає (\\d+) аркуш"));
+    for (const DocumentRemarks &r : report.Remarks)
+        for (const QString &problem : r.Problems)
+            if (const QRegularExpressionMatch m = named.match(problem); m.hasMatch())
+                return m.captured(1).toInt();
+    return 0;
+}
+
+/// The acts, each with the sheets of its form: one for an act for private ownership, two for the
+/// new state act (the plan, then the front).
+constexpr struct {
+    uint8_t kind;
+    const char *name;
+    int sheets;
+} ActForms[] = {{KindApprovalAct, "aprvl", 1}, {KindApprovalActShares, "aprvlp", 1}, {KindNewStateAct, "aktnew", 2}};
+
+int FormSheets(uint8_t kind)
+{
+    for (const auto &a : ActForms)
+        if (a.kind == kind)
+            return a.sheets;
+    return 0;
+}
+
+/// Whether an act keeps to the sheets of its form, or takes as many as its run (`report`) says:
+/// a fault for every other count, for a new state act whose front is not its last sheet, and for
+/// a description whose closing line, from the letter of its `neighbours`-th stretch back to А, is
+/// on no sheet.
+QStringList ActKeepsToItsSheets(const LayoutCase &c, const std::vector<pagecheck::Sheet> &sheets, const BatchReport &report,
+                                int neighbours)
+{
+    QStringList faults;
+    const int form = FormSheets(c.kind);
+    const int named = SheetsNamed(report);
+    if (named != 0 && named <= form)
+        faults << QStringLiteral("the run says the act takes %1 sheets, which its form holds").arg(named);
+    const int expected = named != 0 ? named : form;
+    if (int(sheets.size()) != expected)
+        faults << QStringLiteral("%1 sheets where %2 %3").arg(sheets.size()).arg(expected)
+                      .arg(named != 0 ? QStringLiteral("are named in the run") : QStringLiteral("are its form's and the run names none"));
+    if (c.kind == KindNewStateAct && SheetHolding(sheets, QStringLiteral("ДЕРЖАВНИЙ АКТ")) != int(sheets.size()))
+        faults << QStringLiteral("the front stands on sheet %1 of %2").arg(SheetHolding(sheets, QStringLiteral("ДЕРЖАВНИЙ АКТ")))
+                      .arg(sheets.size());
+    if (neighbours > 0) {
+        const QString closing = QStringLiteral("Від %1 до А ").arg(NeighbourLetter(neighbours));
+        bool found = false;
+        for (const pagecheck::Sheet &sheet : sheets)
+            found = found || !SheetLines(sheet).filter(closing).isEmpty();
+        if (!found)
+            faults << QStringLiteral("no sheet holds the description's closing line «%1...»").arg(closing);
+    }
+    return faults;
+}
+
+// An act keeps to the sheets of its form whatever its neighbours: parcels of 3 to 16 neighbours
+// whose names run from 40 to 140 characters, as enterprises are named, take the description by
+// neighbours in a smaller type where the form's does not hold it. Where even the smallest type
+// does not, the act is made all the same, takes the sheets its run names, and the new state act's
+// front stands on its last sheet.
+TEST_F(PageLayout, ActsKeepToTheirSheetsOrTheRunSaysHowManyTheyTake)
+{
+    model::ParcelList parcels;
+    std::vector<LayoutCase> cases;
+    std::map<QString, int> neighboursOf; // case name -> neighbours
+    for (int n = 3; n <= 16; ++n)
+        for (int length : {40, 65, 90, 115, 140}) {
+            std::vector<QString> names;
+            for (int k = 0; k < n; ++k)
+                names.push_back(EnterpriseName(length, k));
+            const QString number = QStringLiteral("%1%2").arg(n, 2, 10, QLatin1Char('0')).arg(length, 3, 10, QLatin1Char('0'));
+            const int32_t parcel = AddParcelWithNeighbours(parcels, number, {5601400 + 1000.0 * parcels.UBound(), 541100}, names);
+            for (const auto &a : ActForms) {
+                cases.push_back({QStringLiteral("%1-%2-neighbours-of-%3").arg(QString::fromLatin1(a.name)).arg(n).arg(length),
+                                 a.kind, 2, 1, parcel});
+                neighboursOf[cases.back().name] = n;
+            }
+        }
+    for (model::Parcel &p : parcels) { // the grounds and address SetUp gives the fixtures
+        p.PZ = QStringLiteral("РВ,47,22.11.2006");
+        p.AU = QStringLiteral("Київська обл., Києво-Святошинський р-н, с. Софіївська Борщагівка, вул. Садова, 9");
+    }
+    model::RunAreaPhase(parcels);
+    model::state().Parcels = parcels;
+    makeRenderAndCheck(cases, QStringLiteral("acts"), [&](const LayoutCase &c, const std::vector<pagecheck::Sheet> &sheets) {
+        return ActKeepsToItsSheets(c, sheets, reports[c.name], neighboursOf[c.name]);
+    });
+}
+
+// The acts of the sample file's parcels read and look as they did: each on the sheets of its form,
+// with nothing said of its description.
+TEST_F(PageLayout, SampleActsKeepToTheirForms)
+{
+    builderstesting::loadSample(QStringLiteral("sofiivska-win.in4"), 2);
+    std::vector<LayoutCase> cases;
+    for (int32_t parcel = 1; parcel <= model::state().Parcels.UBound(); ++parcel)
+        for (const auto &a : ActForms)
+            cases.push_back({QStringLiteral("sample-%1-%2").arg(QString::fromLatin1(a.name)).arg(parcel), a.kind, 2, 1, parcel});
+    makeRenderAndCheck(cases, QStringLiteral("sample-acts"), [&](const LayoutCase &c, const std::vector<pagecheck::Sheet> &sheets) {
+        QStringList faults = ActKeepsToItsSheets(c, sheets, reports[c.name], 0);
+        if (SheetsNamed(reports[c.name]) != 0)
+            faults << QStringLiteral("the run says the sample's act does not keep to its form");
+        return faults;
+    });
 }
 
 // A table that meets the end of a sheet goes on whole: the 6-zem table of an A4 portrait plan

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+namespace documents {
+
+/// The width of `text` set in Times New Roman of `size` points, as Word sets it (LibreOffice sets
+/// Liberation Serif in its place, whose glyphs are as wide), rounded up; a character the table
+/// does not know counts as an em.
+double SerifTextWidth(const QString &text, double size);
+
+/// The lines `text` takes as a paragraph set flush left in that type, `width` points wide: broken
+/// at blanks only, so a word joined by a hyphen counts as one (Word and LibreOffice may part it,
+/// which takes no more lines); a word wider than the line goes on where it reaches the line's end.
+/// At least one.
+int SerifLineCount(const QString &text, double size, double width);
+
+/// The height of a line of that type in single spacing, points: the font's ascent, descent and
+/// gap (1.15 of its size), rounded up to the twentieth of a point a layout counts in.
+double SerifLineHeight(double size);
+
+/// Where a description by neighbours stands on an act's form: the neighbours' column (the texts
+/// stand right of their letters) from the first line's top to the lowest the form lets it reach,
+/// on the form's sheet and on a sheet after it where the form cannot hold it. Page points.
+struct DescriptionRoom {
+    QRectF OnForm;
+    QRectF GoingOn;
+};
+
+/// The type of a description by neighbours on the forms, and the smallest it is set in to keep to
+/// its form (a size still easily read).
+inline constexpr double DescriptionSize = 10;
+inline constexpr double SmallestDescriptionSize = 8;
+
+/// How a description by neighbours is set on its act.
+struct DescriptionSetting {
+    double Size = DescriptionSize; ///< the type size, points
+    int OnForm = 0;                ///< the entries that stand on the form's sheet; the rest begin the next sheet
+    int MoreSheets = 0;            ///< the sheets it takes beyond the form's
+};
+
+/// The setting of a description whose entries have the neighbours' texts `texts` (one paragraph
+/// each, its letters left of the neighbours' column) in `room`: the largest type from
+/// DescriptionSize down to SmallestDescriptionSize, in half points, in which every entry keeps to
+/// room.OnForm. Where none does, the type that takes the fewest further sheets (the largest of
+/// those), as many entries on the form's sheet as it holds (one at least) and the rest going on
+/// in room.GoingOn. The estimate errs on the long side, so what it keeps to the form's sheet stays
+/// there.
+DescriptionSetting SetDescription(const QStringList &texts, const DescriptionRoom &room);
+
+} // namespace documents

@@ -1,0 +1,85 @@
+// The description by neighbours on an act's form: how many lines a neighbour takes in the form's
+// type, and the type that keeps the description to its sheet.
+
+#include "documents/actdescription.h"
+
+#include <gtest/gtest.h>
+
+using namespace documents;
+
+namespace {
+
+/// The room of the act for private ownership: under its plan on its one sheet, and the first
+/// column of the sheet after it (templates/akt_generate.py).
+const DescriptionRoom ApprovalRoom{QRectF(514.0, 423.3, 307.8, 157.8), QRectF(126.7, 14.2, 301.3, 567.0)};
+
+QStringList Repeated(const QString &text, int n)
+{
+    QStringList texts;
+    for (int k = 0; k < n; ++k)
+        texts << text;
+    return texts;
+}
+
+const QString OneLine = QStringLiteral("Сидоренко Петро Андрійович");
+// 134 characters: three lines in 10 pt where the form's column is 307.6 pt wide.
+const QString ThreeLines = QStringLiteral("Приватне сільськогосподарське підприємство «Агрофірма Золотий Колос Київщини Нива "
+                                          "Світанок Полісся Агро-Інвест Дніпро Перемога Зоря»");
+
+} // namespace
+
+// Lines as LibreOffice set them in the approval act's column (307.6 pt), Times New Roman of 10 pt:
+// the enterprise breaks after "Золотий" and "Перемога", the last word 0.9 pt too long for the
+// second line; a blank more or a word longer than the line take the lines they must.
+TEST(SerifLineCount, AsTheFormsSetTheirNeighbours)
+{
+    EXPECT_NEAR(SerifTextWidth(QStringLiteral("Від"), 10), 14.47, 0.1); // rendered 14.47 pt
+    EXPECT_GE(SerifTextWidth(QStringLiteral("Перемога"), 10), 40.92);    // rendered 40.92 pt
+    EXPECT_EQ(SerifLineCount(ThreeLines, 10, 307.6), 3);
+    EXPECT_EQ(SerifLineCount(QStringLiteral("Колос Київщини Нива Світанок Полісся Агро-Інвест Дніпро Перемога"), 10, 307.6), 1);
+    EXPECT_EQ(SerifLineCount(QStringLiteral("Колос Київщини Нива Світанок Полісся Агро-Інвест Дніпро Перемога Зоря»"), 10, 307.6), 2);
+    EXPECT_EQ(SerifLineCount(OneLine, 10, 307.6), 1);
+    EXPECT_EQ(SerifLineCount(QString(), 10, 307.6), 1);
+    EXPECT_EQ(SerifLineCount(QString(120, QChar(0x0416)), 10, 307.6), 4); // 120 Ж of 8.96 pt, no blank
+    EXPECT_EQ(SerifLineCount(ThreeLines, 8, 307.6), 2);
+    EXPECT_DOUBLE_EQ(SerifLineHeight(10), 11.5);
+    EXPECT_DOUBLE_EQ(SerifLineHeight(8.5), 9.8); // 9.775 rounded up to the twip
+}
+
+// The description keeps to the form's sheet in the largest type that holds it, 10 pt down to 8 pt
+// in half points; where even 8 pt does not, it takes the type of the fewest further sheets (the
+// form's, mostly), as many entries as the sheet holds stay on it and the rest go on after it.
+TEST(SetDescription, LargestTypeThatKeepsToTheForm)
+{
+    const struct {
+        const char *what;
+        QStringList texts;
+        double size;
+        int onForm, moreSheets;
+    } cases[] = {
+        {"no neighbours", {}, 10, 0, 0},
+        {"three of a line, as the samples", Repeated(OneLine, 3), 10, 3, 0},
+        {"13 lines of 11.5 pt in 156.8 pt", Repeated(OneLine, 13), 10, 13, 0},
+        {"14 lines, in 9.5 pt of 10.95 pt", Repeated(OneLine, 14), 9.5, 14, 0},
+        {"15 lines, in 9 pt of 10.35 pt", Repeated(OneLine, 15), 9, 15, 0},
+        {"17 lines, in 8 pt of 9.2 pt", Repeated(OneLine, 17), 8, 17, 0},
+        {"18 lines: 13 on the form in 10 pt", Repeated(OneLine, 18), 10, 13, 1},
+        {"5 of three lines: 15 lines in 10 pt, 10 of two in 9.5", Repeated(ThreeLines, 5), 9.5, 5, 0},
+        {"9 of three lines: 4 on the form", Repeated(ThreeLines, 9), 10, 4, 1},
+        {"16 of three lines: 12 go on, 414 pt", Repeated(ThreeLines, 16), 10, 4, 1},
+        // In 10 pt 56 would go on over four sheets; in 9 pt, where they take two lines, 53 over two,
+        // as in 8 pt: the largest type of the fewest sheets.
+        {"60 of three lines: in 9 pt of two", Repeated(ThreeLines, 60), 9, 7, 2},
+    };
+    for (const auto &c : cases) {
+        const DescriptionSetting s = SetDescription(c.texts, ApprovalRoom);
+        EXPECT_EQ(s.Size, c.size) << c.what;
+        EXPECT_EQ(s.OnForm, c.onForm) << c.what;
+        EXPECT_EQ(s.MoreSheets, c.moreSheets) << c.what;
+    }
+    // An entry taller than the form's room stays on it all the same, the rest going on.
+    const DescriptionRoom low{QRectF(0, 0, 300, 20), QRectF(0, 0, 300, 500)};
+    const DescriptionSetting s = SetDescription({ThreeLines, OneLine}, low);
+    EXPECT_EQ(s.OnForm, 1);
+    EXPECT_EQ(s.MoreSheets, 1);
+}
