@@ -164,30 +164,42 @@ QString coordinates(const DocPoint &p)
     return QStringLiteral("(X %1, Y %2)").arg(coordinate(p.X), coordinate(p.Y));
 }
 
+bool surveyed(double v)
+{
+    return std::abs(v) < MaxSurveyCoordinate; // false for NaN too
+}
+
+/// Throws UnplaceableDrawing when `p`, the point that `which` names ("точки 3"), has a coordinate
+/// that no survey has.
+void throwUnlessSurveyed(const DocPoint &p, const QString &which)
+{
+    const bool x = surveyed(p.X), y = surveyed(p.Y);
+    if (x && y)
+        return;
+    const QString what = !x && !y ? QStringLiteral("координати X і Y не можуть бути координатами зйомки; перевірте їх")
+                                  : QStringLiteral("координата %1 не може бути координатою зйомки; перевірте її")
+                                        .arg(x ? QLatin1Char('Y') : QLatin1Char('X'));
+    throw UnplaceableDrawing(QStringLiteral("у %1 %2 %3").arg(which, coordinates(p), what));
+}
+
 } // namespace
 
 void CheckPlaceable(const DocParcel &parcel, bool landUse)
 {
     const zova::OneBased<DocPoint> &points = parcel.Points;
     const int n = points.UBound();
+    // Coordinates no survey has come first: near one another they would place a drawing on the
+    // sheet all the same, and among real ones their point is not merely far off.
+    for (int i = 1; i <= n; ++i)
+        throwUnlessSurveyed(points[i], QStringLiteral("точки %1").arg(i));
     if (!std::all_of(points.begin(), points.end(), placed)) {
+        // Every coordinate is under MaxSurveyCoordinate, so the mean is a number.
         double sumX = 0, sumY = 0;
         for (const DocPoint &p : points) {
             sumX += p.X;
             sumY += p.Y;
         }
         const double meanX = sumX / n, meanY = sumY / n;
-        if (!std::isfinite(meanX) || !std::isfinite(meanY)) {
-            // Coordinates whose sum is no number: the largest of them tells which they are.
-            int largest = 1;
-            for (int i = 2; i <= n; ++i)
-                if (std::max(std::abs(points[i].X), std::abs(points[i].Y))
-                    > std::max(std::abs(points[largest].X), std::abs(points[largest].Y)))
-                    largest = i;
-            throw UnplaceableDrawing(QStringLiteral("її координати надто великі для креслення, як у точки %1 %2; перевірте їх")
-                                         .arg(largest)
-                                         .arg(coordinates(points[largest])));
-        }
         int farthest = 1;
         double distance = -1;
         for (int i = 1; i <= n; ++i) {
@@ -203,6 +215,11 @@ void CheckPlaceable(const DocParcel &parcel, bool landUse)
     }
     if (!landUse)
         return;
+    for (int a = 1; a <= parcel.Items.UBound(); ++a) {
+        const zova::OneBased<DocPoint> &area = parcel.Items[a].Points;
+        for (int k = 1; k <= area.UBound(); ++k)
+            throwUnlessSurveyed(area[k], QStringLiteral("точки %1 угіддя %2").arg(k).arg(a));
+    }
     for (int a = 1; a <= parcel.Items.UBound(); ++a) {
         const zova::OneBased<DocPoint> &area = parcel.Items[a].Points;
         for (int k = 1; k <= area.UBound(); ++k)

@@ -46,6 +46,15 @@ private:
 /// most office::MaxShapeOffset off, and the labels reach up to 100 points beyond their point.
 inline constexpr double MaxDrawnOffset = office::MaxShapeOffset - 100;
 
+/// The size, metres either way, from which a coordinate is no survey's. Survey coordinates in
+/// Ukraine (SK-63, USK-2000, local systems, with a zone's number in front of Y) have at most eight
+/// digits before the point. A double holds every centimetre of a coordinate below 2^46 m
+/// (70,368,744,177,664 m), where neighbouring doubles stand 1/128 m apart, and loses some from there
+/// on, where they stand 1/64 m apart and more: 1e15 + 5585420.46 is read as ...420.50. A milliard
+/// metres is far beyond the one and far below the other; a point there has a digit too many or a
+/// power of ten read into it, and the sums of its parcel's figures keep their centimetres.
+inline constexpr double MaxSurveyCoordinate = 1e9;
+
 /// Places the parcel's vertices, neighbour stubs and land-use areas on the page around
 /// (centreX, centreY), points, with north up. With `autoScale` the scale is chosen from the
 /// parcel's extent and stored in `scale`; otherwise `scale` is used as it is. The scale used is
@@ -54,9 +63,11 @@ inline constexpr double MaxDrawnOffset = office::MaxShapeOffset - 100;
 /// Throws zova::Error for a parcel without vertices and for a scale of 0 or below.
 void PlaceParcel(DocParcel &parcel, double centreX, double centreY, int32_t &scale, bool autoScale);
 
-/// Throws UnplaceableDrawing when a vertex or a stub of the placed `parcel` (with `landUse` a
-/// point of its land-use areas too) stands beyond MaxDrawnOffset or at no number, as coordinates
-/// such as 1e300 or a point read as 0,0 among real ones place them; the reason names the vertex
+/// Throws UnplaceableDrawing when a vertex of the placed `parcel` (with `landUse` a point of its
+/// land-use areas too) has a coordinate of MaxSurveyCoordinate or more either way, or no number,
+/// wherever the others stand; the reason names the first such point, its coordinates and which of
+/// them no survey has. Otherwise when a vertex or a stub (a land-use point) stands beyond
+/// MaxDrawnOffset, as a point read as 0,0 among real ones places it; the reason names the vertex
 /// farthest from the others (the land-use point) and its coordinates.
 void CheckPlaceable(const DocParcel &parcel, bool landUse);
 

@@ -19,6 +19,17 @@ DocParcel DocOf(std::initializer_list<std::pair<double, double>> ring)
     return doc;
 }
 
+/// The whole message CheckPlaceable refuses `doc` with, or an empty text where it lets it be drawn.
+QString refusalOf(const DocParcel &doc, bool landUse)
+{
+    try {
+        CheckPlaceable(doc, landUse);
+        return {};
+    } catch (const UnplaceableDrawing &e) {
+        return e.message();
+    }
+}
+
 } // namespace
 
 TEST(Quadrant, ByDirection)
@@ -183,12 +194,91 @@ TEST(CheckPlaceable, UpToTheFarthestOffsetAShapeCanStand)
     int32_t scale = 100;
     PlaceParcel(doc, 300, 300, scale, false);
     EXPECT_NO_THROW(CheckPlaceable(doc, false));
-    try {
-        CheckPlaceable(doc, true);
-        ADD_FAILURE() << "a land-use point 100 km off was drawn";
-    } catch (const UnplaceableDrawing &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Креслення ділянки не можна розмістити на аркуші: точка 2 угіддя 1 (X ")))
-            << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(QStringLiteral(") лежить надто далеко від ділянки"))) << e.message().toStdString();
+    const QString refused = refusalOf(doc, true);
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("Креслення ділянки не можна розмістити на аркуші: точка 2 угіддя 1 (X ")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral(") лежить надто далеко від ділянки"))) << refused.toStdString();
+}
+
+// A coordinate that no survey has (a milliard metres or more either way, or no number) is refused
+// as such, wherever the others stand: all of them near one huge X, where the drawing's offsets
+// are small and would pass, as one point among real ones. A point far off among real ones keeps
+// its own reason, and a drawing just under the bound is drawn.
+TEST(CheckPlaceable, ACoordinateNoSurveyHasIsRefusedAsSuch)
+{
+    resetState();
+    using Ring = std::vector<std::pair<double, double>>;
+    const Ring real = {{5585419.54, 526130.69}, {5585440.46, 526129.08}, {5585469.54, 526130.69},
+                       {5585470, 526156.15},    {5585440.92, 526154.54}, {5585420, 526156.15}};
+    const auto shifted = [&](double dx, double dy, size_t count = 6) {
+        Ring ring(real.begin(), real.begin() + count);
+        for (auto &[x, y] : ring) {
+            x += dx;
+            y += dy;
+        }
+        return ring;
+    };
+    const auto with = [&](size_t at, double x, double y) {
+        Ring ring = real;
+        ring[at - 1] = {x, y};
+        return ring;
+    };
+    const Ring flat = {{1e100, 526130.69}, {1e100, 526129.08}, {1e100, 526130.69},
+                       {1e100, 526156.15}, {1e100, 526154.54}, {1e100, 526156.15}};
+    const Ring flat4 = {{1e200, 0}, {1e200, 20}, {1e200 + 1e184, 20}, {1e200 + 1e184, 0}};
+    const QString survey = QStringLiteral("не може бути координатою зйомки; перевірте її");
+    const struct {
+        const char *name;
+        Ring ring;
+        QString reason; // empty where the drawing is drawn
+    } cases[] = {
+        {"six points at X 1D100", flat, QStringLiteral("у точки 1 (X 1e+100, Y 526130.69) координата X ") + survey},
+        {"four points at X 1D200", flat4, QStringLiteral("у точки 1 (X 1e+200, Y 0.00) координата X ") + survey},
+        {"every X 1D15 above a real one", shifted(1e15, 0),
+         QStringLiteral("у точки 1 (X 1e+15, Y 526130.69) координата X ") + survey},
+        {"every Y a milliard metres east", shifted(0, 1e9 - 526000),
+         QStringLiteral("у точки 1 (X 5585419.54, Y 1000000130.69) координата Y ") + survey},
+        {"both a milliard metres the other way", shifted(-1e9 - 5586000, -1e9 - 527000),
+         QStringLiteral("у точки 1 (X -1000000580.46, Y -1000000869.31) координати X і Y не можуть бути координатами "
+                        "зйомки; перевірте їх")},
+        {"one point at X 1D300 among real ones", with(2, 1e300, 526129.08),
+         QStringLiteral("у точки 2 (X 1e+300, Y 526129.08) координата X ") + survey},
+        {"one point 1D15 above its real X", with(4, 1e15 + 5585470, 526156.15),
+         QStringLiteral("у точки 4 (X 1e+15, Y 526156.15) координата X ") + survey},
+        {"a point read as 0,0 among real ones", with(3, 0, 0),
+         QStringLiteral("точка 3 (X 0.00, Y 0.00) лежить надто далеко від інших; перевірте її координати")},
+        {"just under a milliard metres", shifted(999999999.99 - 5585470, 999999999.99 - 526156.15, 4), QString()},
+        {"just under a milliard metres the other way", shifted(-999999999.99 - 5585419.54, -999999999.99 - 526129.08, 4),
+         QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DocParcel doc;
+        for (const auto &[x, y] : c.ring) {
+            DocPoint p;
+            p.X = x;
+            p.Y = y;
+            doc.Points.Add(p);
+        }
+        int32_t scale = 0;
+        PlaceParcel(doc, 300, 300, scale, true);
+        EXPECT_EQ(refusalOf(doc, false).toStdString(),
+                  c.reason.isEmpty() ? std::string()
+                                     : (QStringLiteral("Креслення ділянки не можна розмістити на аркуші: ") + c.reason).toStdString());
     }
+
+    // A land-use point counts where land use is drawn, and only there.
+    DocParcel doc = DocOf({{5585419.54, 526130.69}, {5585440.46, 526129.08}, {5585469.54, 526130.69}});
+    DocItem area;
+    area.Points = documents_test::RecordsOf<DocPoint>({{5585419.54, 526130.69}, {1e15 + 5585440.46, 526129.08},
+                                                       {1e15 + 5585469.54, 526130.69}});
+    doc.Items.Add(area);
+    int32_t scale = 0;
+    PlaceParcel(doc, 300, 300, scale, true);
+    EXPECT_NO_THROW(CheckPlaceable(doc, false));
+    EXPECT_EQ(refusalOf(doc, true).toStdString(),
+              (QStringLiteral("Креслення ділянки не можна розмістити на аркуші: у точки 2 угіддя 1 (X 1e+15, Y 526129.08) "
+                              "координата X ")
+               + survey)
+                  .toStdString());
 }

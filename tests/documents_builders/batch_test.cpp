@@ -312,25 +312,46 @@ TEST_F(Batch, WithNoOpenerOnTheDesktopTheDocumentsAreSavedAndReportedNotOpened)
     platform::setDesktop(std::move(saved));
 }
 
-// A parcel whose drawing no sheet can hold (a coordinate read from "1D300", points at 1e308, a
-// point read as 0,0 among real ones) is refused by name, with nothing saved for it, in every kind
-// with a drawing; the other parcels of the batch are made. The new state act is refused too when
-// it is its second parcel that cannot be drawn.
+// A parcel whose drawing no sheet can hold (a coordinate read from "1D300", points at 1e308, all
+// near one huge X, a point read as 0,0 among real ones) is refused by name, with nothing saved for
+// it, in every kind with a drawing; the other parcels of the batch are made. The new state act is
+// refused too when it is its second parcel that cannot be drawn.
 TEST_F(Batch, AParcelWhoseDrawingCannotBePlacedIsRefusedByNameAndTheRestMade)
 {
+    const char *survey = "координата X не може бути координатою зйомки";
     const struct {
         const char *name;
         std::function<void(model::Parcel &)> spoil;
         const char *point; // as the reason names it
+        const char *why;
     } coordinates[] = {
         {"a coordinate of 1D300", [](model::Parcel &p) { p.Points[2].X = model::DecimalValue(u"1D300"); },
-         "точка 2 (X 1e+300, Y "},
+         "у точки 2 (X 1e+300, Y ", survey},
         {"every point at 1e308",
          [](model::Parcel &p) {
              for (model::BoundaryPoint &b : p.Points)
                  b.X = 1e308;
          },
-         "як у точки 1 (X 1e+308, Y "},
+         "у точки 1 (X 1e+308, Y ", survey},
+        {"six points at X 1D100",
+         [](model::Parcel &p) {
+             p.Points = ParcelOf(p.NM, {{0, 1020}, {0, 1030}, {0, 1040}, {0, 1040}, {0, 1030}, {0, 1020}}).Points;
+             for (model::BoundaryPoint &b : p.Points)
+                 b.X = model::DecimalValue(u"1D100");
+         },
+         "у точки 1 (X 1e+100, Y ", survey},
+        {"four points at X 1D200",
+         [](model::Parcel &p) {
+             for (model::BoundaryPoint &b : p.Points)
+                 b.X = model::DecimalValue(u"1D200");
+         },
+         "у точки 1 (X 1e+200, Y ", survey},
+        {"every X 1D15 above a real one",
+         [](model::Parcel &p) {
+             for (model::BoundaryPoint &b : p.Points)
+                 b.X += 1e15 + 5585000;
+         },
+         "у точки 1 (X 1e+15, Y ", survey},
         {"a point read as 0,0 among real ones",
          [](model::Parcel &p) {
              for (model::BoundaryPoint &b : p.Points) {
@@ -339,7 +360,7 @@ TEST_F(Batch, AParcelWhoseDrawingCannotBePlacedIsRefusedByNameAndTheRestMade)
              }
              p.Points[3].X = p.Points[3].Y = 0;
          },
-         "точка 3 (X "},
+         "точка 3 (X ", "лежить надто далеко від інших"},
     };
     const uint8_t kinds[] = {KindCadastralPlan, KindApprovalAct, KindNewStateAct};
     const model::ParcelList loaded = model::state().Parcels;
@@ -375,6 +396,7 @@ TEST_F(Batch, AParcelWhoseDrawingCannotBePlacedIsRefusedByNameAndTheRestMade)
                 EXPECT_TRUE(f.Reason.contains(QStringLiteral("не можна розмістити на аркуші"))) << f.Reason.toStdString();
                 EXPECT_EQ(f.Reason.contains(QStringLiteral("другої ділянки № 6")), asSecond) << f.Reason.toStdString();
                 EXPECT_TRUE(f.Reason.contains(QString::fromUtf8(c.point))) << f.Reason.toStdString();
+                EXPECT_TRUE(f.Reason.contains(QString::fromUtf8(c.why))) << f.Reason.toStdString();
                 EXPECT_TRUE(summary.contains(QStringLiteral("№ %1 (%2): ").arg(refused == 1 ? "12/3" : "6").arg(refused)))
                     << summary.toStdString();
                 EXPECT_EQ(summary.contains(QStringLiteral("Збережено документів: 1")), !asSecond) << summary.toStdString();

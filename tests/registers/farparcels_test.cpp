@@ -1,7 +1,8 @@
 // The documents that print a parcel's figures refuse a parcel that no plan could draw (a coordinate
-// read from "1D300" or "1D200", a point read as 0,0 among real ones, a far land-use point where
-// they print land-use areas), by name and with the plans' own reason, and are made for the batch's
-// other parcels; no text they hold reads "nan", "inf" or a number of hundreds of digits.
+// read from "1D300" or "1D200", all of them near one huge X, a point read as 0,0 among real ones, a
+// far land-use point where they print land-use areas), by name and with the plans' own reason, and
+// are made for the batch's other parcels; no text they hold reads "nan", "inf" or a number of
+// sixteen digits or more.
 
 #include "common/numbers.h"
 #include "documents/docbatch.h"
@@ -27,22 +28,33 @@ using namespace registers;
 namespace {
 
 /// Parcel 3 of the WIN sample as one case spoils it: point `point` of its boundary (`landUse` 0) or
-/// of its land-use area `landUse` gets the coordinates `x` and `y`.
+/// of its land-use area `landUse`, or with `point` 0 every point of its boundary, gets the
+/// coordinates `x` and `y`, "%1" in `x` standing for the point's own X; with `keep` its boundary
+/// keeps only its first `keep` points. The plans' reason names the point as `says` and the fault
+/// as `why`.
 struct Spoilt {
     const char *name;
     int landUse;
     int point;
+    int keep;
     const char *x, *y;
+    const char *says, *why;
 };
+
+const char *const noSurvey = "координата X не може бути координатою зйомки; перевірте її";
 
 const Spoilt cases[] = {
-    {"its first point at X=1D300", 0, 1, "1D300", nullptr},
-    {"its first point at X=1D200", 0, 1, "1D200", nullptr},
-    {"a point read as 0,0 among real ones", 0, 3, "0", "0"},
-    {"a land-use point at X=1D300", 1, 2, "1D300", nullptr},
+    {"its first point at X=1D300", 0, 1, 0, "1D300", nullptr, "(X 1e+300, Y ", noSurvey},
+    {"its first point at X=1D200", 0, 1, 0, "1D200", nullptr, "(X 1e+200, Y ", noSurvey},
+    {"a point read as 0,0 among real ones", 0, 3, 0, "0", "0", "(X 0.00, Y 0.00) ",
+     "лежить надто далеко від інших; перевірте її координати"},
+    {"a land-use point at X=1D300", 1, 2, 0, "1D300", nullptr, "у точки 2 угіддя 1 (X 1e+300, Y ", noSurvey},
+    {"every X of its six points at 1D100", 0, 0, 0, "1D100", nullptr, "у точки 1 (X 1e+100, Y ", noSurvey},
+    {"every X of its first four points at 1D200", 0, 0, 4, "1D200", nullptr, "у точки 1 (X 1e+200, Y ", noSurvey},
+    {"every X 1D15 above its own", 0, 0, 0, "100000000%1", nullptr, "у точки 1 (X 1e+15, Y ", noSurvey},
 };
 
-/// The sample with one point line of parcel 3 changed as `c` says, written to `path`.
+/// The sample with the point lines of parcel 3 changed as `c` says, written to `path`.
 void writeSpoiltSample(const Spoilt &c, const QString &path)
 {
     QFile in(testsupport::sourcePath(QStringLiteral("samples/sofiivska-win.in4")));
@@ -55,14 +67,34 @@ void writeSpoiltSample(const Spoilt &c, const QString &path)
     ASSERT_GE(at, 0);
     if (c.landUse > 0)
         at = text.indexOf(QStringLiteral("CL,CI=%1,").arg(c.landUse), at);
-    at = text.indexOf(QStringLiteral("\nN=%1,").arg(c.point), at);
     ASSERT_GE(at, 0);
-    const qsizetype end = text.indexOf(QLatin1Char('\n'), at + 1);
-    QString line = text.mid(at, end - at);
-    line.replace(QRegularExpression(QStringLiteral("\\bX=[^,]*")), QStringLiteral("X=") + QLatin1String(c.x));
-    if (c.y)
-        line.replace(QRegularExpression(QStringLiteral("\\bY=[^,]*")), QStringLiteral("Y=") + QLatin1String(c.y));
-    text.replace(at, end - at, line);
+    at = text.indexOf(QStringLiteral("\nN=1,"), at) + 1;
+    ASSERT_GT(at, 0);
+    const qsizetype end = text.indexOf(QStringLiteral("\n#"), at); // the ring's point lines end there
+    ASSERT_GT(end, at);
+    static const QRegularExpression pointLine(QStringLiteral("^N=(\\d+),"));
+    static const QRegularExpression xField(QStringLiteral("\\bX=([^,\r]*)"));
+    static const QRegularExpression yField(QStringLiteral("\\bY=[^,\r]*"));
+    QStringList lines;
+    int spoilt = 0;
+    for (QString line : text.mid(at, end - at).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch n = pointLine.match(line);
+        const int k = n.hasMatch() ? n.captured(1).toInt() : 0;
+        if (k > 0 && c.keep > 0 && k > c.keep)
+            continue;
+        if (k > 0 && (c.point == 0 || k == c.point)) {
+            const QString own = xField.match(line).captured(1);
+            line.replace(xField, QStringLiteral("X=") + QString::fromLatin1(c.x).replace(QStringLiteral("%1"), own));
+            if (c.y)
+                line.replace(yField, QStringLiteral("Y=") + QLatin1String(c.y));
+            ++spoilt;
+        }
+        if (k > 0 && k == c.keep) // the last point line of a ring ends without a comma
+            line.replace(QStringLiteral(",\r"), QStringLiteral("\r"));
+        lines << line;
+    }
+    ASSERT_GT(spoilt, 0);
+    text.replace(at, end - at, lines.join(QLatin1Char('\n')));
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(text.toLatin1());
@@ -100,15 +132,15 @@ protected:
         QDir().mkpath(out);
     }
 
-    /// The reason a cadastral plan with its land-use areas drawn gives for parcel 3 alone.
-    QString planReason()
+    /// The reason a document of `kind` with its land-use areas drawn gives for parcel 3 alone.
+    QString drawingReason(uint8_t kind)
     {
         model::ParcelList &parcels = model::state().Parcels;
         const model::ParcelList all = parcels;
         for (int i = 1; i <= parcels.UBound(); ++i)
             parcels[i].Selected = i == 3 ? -1 : 0;
         documents::PlanOptions plan;
-        plan.Kind = documents::KindCadastralPlan;
+        plan.Kind = kind;
         plan.ZovaVariant = 3;
         plan.ShowLandUse = true;
         plan.ProgramDir = programDir();
@@ -119,7 +151,8 @@ protected:
         parcels = all;
         clearOut();
         if (report.Failures.size() != 1 || !report.Done.empty()) {
-            ADD_FAILURE() << "the plan of parcel 3 was not refused: " << report.Summary().toStdString();
+            ADD_FAILURE() << "the document of kind " << int(kind)
+                          << " of parcel 3 was not refused: " << report.Summary().toStdString();
             return {};
         }
         return report.Failures[0].Reason;
@@ -169,8 +202,12 @@ TEST_F(FarParcels, EveryDocumentWithFiguresRefusesTheParcelByNameAndIsMadeForThe
         SCOPED_TRACE(c.name);
         load(c);
         ASSERT_EQ(model::state().Parcels.UBound(), 13);
-        const QString reason = planReason();
+        ASSERT_EQ(model::state().Parcels[3].Points.UBound(), c.keep > 0 ? c.keep : 6);
+        const QString reason = drawingReason(documents::KindCadastralPlan);
         ASSERT_TRUE(reason.startsWith(QStringLiteral("Креслення ділянки не можна розмістити на аркуші: "))) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.says))) << reason.toStdString();
+        EXPECT_TRUE(reason.endsWith(QString::fromUtf8(c.why))) << reason.toStdString();
+        EXPECT_EQ(drawingReason(documents::KindNewStateAct).toStdString(), reason.toStdString());
         // The boundary's own figures are sound where only a land-use point is far off.
         const bool boundary = c.landUse == 0;
         const QString number = model::state().Parcels[3].Number;
@@ -280,8 +317,8 @@ TEST_F(FarParcels, EveryDocumentWithFiguresRefusesTheParcelByNameAndIsMadeForThe
 }
 
 // Over the sample's parcels, of 6 to 42 vertices, and a rectangle beside them: each, with one point
-// read from "1D300", is the one parcel the catalogue and List No 1 refuse, and the parcels as they
-// are have none refused.
+// read from "1D300", or with every X 1D15 above its own, is the one parcel the catalogue and List
+// No 1 refuse, and the parcels as they are have none refused.
 TEST_F(FarParcels, EachParcelOfTheSampleIsRefusedAloneWhateverItsSize)
 {
     builderstesting::loadSample(QStringLiteral("sofiivska-win.in4"), 2);
@@ -297,23 +334,34 @@ TEST_F(FarParcels, EachParcelOfTheSampleIsRefusedAloneWhateverItsSize)
     documents::options().OutputFolder = documents::OutputFolderOf(out);
     platform::NullProgress overall, step;
     std::set<int> sizes;
-    for (int spoilt = 0; spoilt <= sample.UBound(); ++spoilt) {
-        SCOPED_TRACE(spoilt == 0 ? std::string("the sample as it is") : "parcel " + std::to_string(spoilt));
-        parcels = sample;
-        if (spoilt > 0) {
-            model::Ring &points = parcels[spoilt].Points;
-            sizes.insert(points.UBound());
-            points[points.UBound() / 2 + 1].X = model::DecimalValue(u"1D300");
-        }
-        clearOut();
-        const documents::BatchReport catalogues = MakeCatalogues(*app, programDir(), 1, overall, step);
-        const ListResult one = MakeSpis1(*app, programDir());
-        EXPECT_EQ(catalogues.Done.size(), size_t(spoilt == 0 ? 14 : 13)) << catalogues.Summary().toStdString();
-        for (const auto *refused : {&catalogues.Failures, &one.LeftOut}) {
-            ASSERT_EQ(refused->size(), spoilt == 0 ? 0u : 1u) << catalogues.Summary().toStdString();
+    for (const bool everyX : {false, true}) {
+        for (int spoilt = everyX ? 1 : 0; spoilt <= sample.UBound(); ++spoilt) {
+            SCOPED_TRACE(spoilt == 0 ? std::string("the sample as it is")
+                                     : "parcel " + std::to_string(spoilt) + (everyX ? ", every X 1D15 above its own" : ""));
+            parcels = sample;
             if (spoilt > 0) {
-                EXPECT_EQ(refused->front().ParcelIndex, spoilt);
-                EXPECT_TRUE(refused->front().Reason.contains(QStringLiteral("(X 1e+300, Y "))) << refused->front().Reason.toStdString();
+                model::Ring &points = parcels[spoilt].Points;
+                sizes.insert(points.UBound());
+                if (everyX) {
+                    for (model::BoundaryPoint &p : points)
+                        p.X += 1e15;
+                } else {
+                    points[points.UBound() / 2 + 1].X = model::DecimalValue(u"1D300");
+                }
+            }
+            clearOut();
+            const documents::BatchReport catalogues = MakeCatalogues(*app, programDir(), 1, overall, step);
+            const ListResult one = MakeSpis1(*app, programDir());
+            EXPECT_EQ(catalogues.Done.size(), size_t(spoilt == 0 ? 14 : 13)) << catalogues.Summary().toStdString();
+            for (const auto *refused : {&catalogues.Failures, &one.LeftOut}) {
+                ASSERT_EQ(refused->size(), spoilt == 0 ? 0u : 1u) << catalogues.Summary().toStdString();
+                if (spoilt > 0) {
+                    const QString &reason = refused->front().Reason;
+                    EXPECT_EQ(refused->front().ParcelIndex, spoilt);
+                    EXPECT_TRUE(reason.contains(everyX ? QStringLiteral("у точки 1 (X 1e+15, Y ") : QStringLiteral("(X 1e+300, Y ")))
+                        << reason.toStdString();
+                    EXPECT_TRUE(reason.endsWith(QString::fromUtf8(noSurvey))) << reason.toStdString();
+                }
             }
         }
     }

@@ -74,7 +74,7 @@ protected:
     static inline int runs = 0;
 };
 
-const QString refused = QStringLiteral("№ 12/2 (2): Креслення ділянки не можна розмістити на аркуші: точка ");
+const QString refused = QStringLiteral("№ 12/2 (2): Креслення ділянки не можна розмістити на аркуші: у точки ");
 
 } // namespace
 
@@ -109,7 +109,8 @@ TEST_F(LeftOutMessages, EachNamesTheParcelItsDocumentsWereMadeWithout)
         const QStringList lines = m.text.split(QLatin1Char('\n'));
         EXPECT_EQ(lines.value(0), QString::fromUtf8(c.heading)) << m.text.toStdString();
         EXPECT_TRUE(lines.last().startsWith(refused)) << m.text.toStdString();
-        EXPECT_TRUE(lines.last().contains(QStringLiteral("лежить надто далеко від інших"))) << m.text.toStdString();
+        EXPECT_TRUE(lines.last().endsWith(QStringLiteral(") координата X не може бути координатою зйомки; перевірте її")))
+            << m.text.toStdString();
     }
 
     // The operator reads it on the real message box and closes it with OK.
