@@ -1,10 +1,12 @@
-// The fonts a plan is made in after the font settings went wrong on the disk: a file that took the
-// first font kinds only. Every run of the plan names a real font of a real size.
+// The fonts a plan is made in after the font settings went wrong on the disk: a first start that
+// could store nothing, a file that took the first font kinds only, and the font dialog opened and
+// closed after them. Every run of the plan names a real font of a real size.
 
 #include "documents/forms/planbatch.h"
 #include "office/package_p.h"
 #include "platform/regkey.h"
 #include "reference/fonts.h"
+#include "reference/forms/frmFnt.h"
 #include "reference/startup.h"
 #include "tests/documents_builders/builderstesting.h"
 #include "tests/documents_forms/dialogtesting.h"
@@ -25,6 +27,23 @@ namespace {
 void startProgram(const QString &basePath)
 {
     ASSERT_TRUE(reference::StartUp(testsupport::tempDir(), QFileInfo(basePath).path()));
+}
+
+// The font dialog opened and closed without a change: it stores the rows it showed, every kind
+// with its name and size.
+void openAndCloseFontDialog()
+{
+    {
+        frmFnt dialog;
+        dialog.show();
+        dialog.close();
+    }
+    const platform::RegKey reg;
+    for (const reference::FontKind &kind : reference::FontKinds()) {
+        const auto names = reference::FontValueNames(kind.prefix);
+        EXPECT_EQ(reg.QueryValue(reference::FontsKey(), names[0]).toString(), kind.defaultName) << kind.prefix;
+        EXPECT_EQ(reg.QueryValue(reference::FontsKey(), names[1]).toString(), kind.defaultSize) << kind.prefix;
+    }
 }
 
 // Only the first kinds' values stored, as a write of the defaults cut short by the disk leaves
@@ -78,11 +97,24 @@ protected:
 
 TEST_F(PlanFonts, EveryRunNamesARealFontOfARealSize)
 {
+    const bool tmpfs = testsupport::FullDisk::ways().back() == testsupport::FullDisk::Tmpfs;
     const struct {
         const char *name;
+        bool needsTmpfs;
         std::function<void(const QString &basePath)> before;
     } cases[] = {
-        {"a later start after a first start that stored the first kinds only",
+        {"the font dialog after a first start on a full disk", true,
+         [](const QString &basePath) {
+             testsupport::FullDisk disk(testsupport::FullDisk::Tmpfs);
+             QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.dir());
+             disk.fill(0);
+             startProgram(basePath);
+             disk.release();
+             openAndCloseFontDialog();
+             // Back to a settings folder of this test program alone.
+             QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, testsupport::tempDir());
+         }},
+        {"a later start after a first start that stored the first kinds only", false,
          [](const QString &basePath) {
              // A long last folder of the documents fills the file's first 4 KB; the file size
              // limit stops the defaults' write there, as a nearly full disk does.
@@ -101,14 +133,22 @@ TEST_F(PlanFonts, EveryRunNamesARealFontOfARealSize)
              startProgram(basePath);
              QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, testsupport::tempDir());
          }},
-        {"a settings file holding the first kinds only",
+        {"a settings file holding the first kinds only", false,
          [](const QString &basePath) {
              storeFirstKindsOnly();
              startProgram(basePath);
          }},
+        {"the font dialog on a settings file holding the first kinds only", false,
+         [](const QString &basePath) {
+             storeFirstKindsOnly();
+             startProgram(basePath);
+             openAndCloseFontDialog();
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.needsTmpfs && !tmpfs)
+            continue;
         SetUp();
         c.before(basePath);
         const QByteArray xml = makePlan();
@@ -129,4 +169,6 @@ TEST_F(PlanFonts, EveryRunNamesARealFontOfARealSize)
         TearDown();
     }
     SetUp();
+    if (!tmpfs)
+        GTEST_SKIP() << "no tmpfs can be mounted here: the first start on a full disk is not tried";
 }
