@@ -49,12 +49,19 @@ WordContent packageContent(const QString &path)
     zip_stat_init(&st);
     if (zip_stat(archive, "[Content_Types].xml", ZIP_FL_NOCASE, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
         content = WordContent::Undecided;
-        // The content types list is a small part; one that claims more is no package of Word's.
+        // The content types list is a small part; one that claims more is not read, and like one
+        // that cannot be read it is left to the print.
         zip_file_t *types = st.size <= 4 * 1024 * 1024 ? zip_fopen(archive, "[Content_Types].xml", ZIP_FL_NOCASE) : nullptr;
-        QByteArray xml(qsizetype(types ? st.size : 0), Qt::Uninitialized);
-        const bool read = types && zip_fread(types, xml.data(), zip_uint64_t(xml.size())) == zip_int64_t(xml.size());
-        if (types)
+        QByteArray xml;
+        bool read = false;
+        if (types) {
+            char buffer[65536];
+            zip_int64_t n;
+            while ((n = zip_fread(types, buffer, sizeof buffer)) > 0)
+                xml.append(buffer, qsizetype(n));
+            read = n == 0;
             zip_fclose(types);
+        }
         pugi::xml_document doc;
         if (read && doc.load_buffer(xml.constData(), size_t(xml.size()))) {
             content = WordContent::NotWord;
