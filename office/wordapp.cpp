@@ -2,6 +2,7 @@
 
 #include "office/document_p.h"
 #include "office/error.h"
+#include "office/wordfile.h"
 #include "platform/desktop.h"
 
 #include <QDir>
@@ -60,6 +61,11 @@ int WordApp::Documents_Count() const
 
 void WordApp::PrintOut(const QString &fileName, const QString &pages, int copies)
 {
+    // LibreOffice, which prepares the print, reads a file in none of its document forms as plain
+    // text: random bytes named .docx would print as a page of garbled letters. Such a file is no
+    // Word document and is refused before it reaches the print.
+    if (WordContentOf(fileName) == WordContent::NotWord)
+        throw PrintError(fileName, QStringLiteral("файл не є документом Word"));
     // The print system refuses a copy count below one; one copy is what the operator means then.
     QString reason;
     if (!platform::desktop().printPages(fileName, pages, std::max(1, copies), &reason))

@@ -30,7 +30,8 @@ public:
 
     /// Prints the pages `pages` ("2", "1-3") of the document file `fileName` in `copies`
     /// collated copies (at least one) through the desktop. Throws office::PrintError naming the
-    /// file and why when it could not be printed.
+    /// file and why when it could not be printed; a file whose content is no Word document
+    /// (WordContentOf) is refused without reaching the desktop.
     void PrintOut(const QString &fileName, const QString &pages, int copies);
 
     /// Where documents saved under a bare name go (the user's documents folder at first).

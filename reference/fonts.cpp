@@ -90,16 +90,35 @@ void ReportFontsNotStored()
     platform::ReportSettingsNotStored(QStringLiteral("налаштування шрифтів"));
 }
 
+std::array<QString, 4> FontTexts(const FontKind &kind)
+{
+    const std::array<QString, 4> defaults{kind.defaultName, kind.defaultSize, kind.defaultBold, kind.defaultItalic};
+    // Settings the start would write anew are none to go by: the start ran on the defaults.
+    if (FontsNeedDefaults())
+        return defaults;
+    // A write of the defaults cut short by a full disk leaves the first kinds stored and the
+    // others, or the last values of one, missing; a kind without all four would load as a
+    // nameless font of size 0.
+    const platform::RegKey reg;
+    const auto names = FontValueNames(kind.prefix);
+    std::array<QString, 4> texts;
+    for (size_t i = 0; i < 4; ++i) {
+        const QVariant stored = reg.QueryValue(FontsKey(), names[i]);
+        if (!stored.isValid())
+            return defaults;
+        texts[i] = FontValueText(stored);
+    }
+    if (texts[0].isEmpty() || texts[1].isEmpty())
+        return defaults;
+    return texts;
+}
+
 void LoadFonts()
 {
-    const platform::RegKey reg;
     const auto &kinds = FontKinds();
     // Read in the stored order: SmF, shtF, plnF, gaF, gaNameF.
     for (auto it = kinds.rbegin(); it != kinds.rend(); ++it) {
-        const auto names = FontValueNames(it->prefix);
-        QString t[4];
-        for (int i = 0; i < 4; ++i)
-            t[i] = FontValueText(reg.QueryValue(FontsKey(), names[static_cast<size_t>(i)]));
+        const std::array<QString, 4> t = FontTexts(*it);
         state().*(it->member) = FontFromTexts(t[0], t[1], t[2], t[3]);
     }
 }

@@ -48,7 +48,12 @@ bool WriteDefaultFonts();
 
 /// Tells the operator that the font settings could not be stored.
 void ReportFontsNotStored();
-/// Reads the twenty values into the five records of state().
+/// The four texts (Name, Size, Bold, Italic) that a kind is taken with: as stored when all four
+/// are stored and the name and the size are not empty; its defaults when the kind is stored in
+/// part or not at all, and for every kind while the stored "gaNameFName" makes the start write
+/// the defaults (FontsNeedDefaults).
+std::array<QString, 4> FontTexts(const FontKind &kind);
+/// Reads the five kinds into the records of state(), each as FontTexts gives it.
 void LoadFonts();
 /// Puts the five defaults into the records of state(), for a run whose settings file could not
 /// take them.

@@ -2,7 +2,6 @@
 
 #include "reference/fonts.h"
 #include "reference/lookups.h"
-#include "platform/regkey.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -42,14 +41,15 @@ void ClearLabel(QLabel *label)
 void FillFontList(QTreeWidget *list)
 {
     list->clear();
-    const platform::RegKey reg;
     for (const FontKind &kind : FontKinds()) {
         auto *item = new QTreeWidgetItem(list);
         item->setText(0, kind.rowText);
         item->setData(0, Qt::UserRole, QString::fromLatin1(kind.rowKey));
-        const auto names = FontValueNames(kind.prefix);
+        // The rows are stored as they are shown when the dialog closes: a kind the settings do not
+        // hold whole shows the defaults the documents use, never empty texts.
+        const std::array<QString, 4> texts = FontTexts(kind);
         for (int i = 0; i < 4; ++i)
-            item->setText(i + 1, FontValueText(reg.QueryValue(FontsKey(), names[static_cast<size_t>(i)])));
+            item->setText(i + 1, texts[static_cast<size_t>(i)]);
     }
 }
 

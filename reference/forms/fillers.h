@@ -15,7 +15,8 @@ void FillCilove(QComboBox *combo);
 /// Empties the label's text.
 void ClearLabel(QLabel *label);
 /// Fills a report-style list with the five font rows (row key in the first column's user data)
-/// and the stored texts of Name, Size, Bold and Italic, shown as stored.
+/// and the texts of Name, Size, Bold and Italic as FontTexts gives them: the stored texts, shown
+/// as stored, or a kind's defaults where the settings do not hold it whole.
 void FillFontList(QTreeWidget *list);
 
 } // namespace reference

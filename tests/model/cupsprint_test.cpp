@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 #include <QUuid>
 #include <algorithm>
 #include <memory>
@@ -237,6 +238,43 @@ TEST(CupsPrint, TheAskedPageIsPrintedInTheAskedCopies)
     EXPECT_TRUE(run("lpstat", {"-W", "completed", "-o", Printer}).count('\n') == 1)
         << run("lpstat", {"-W", "completed", "-o", Printer}).toStdString();
     EXPECT_FALSE(run("lpstat", {"-p", Printer}).contains("disabled"));
+
+    // Word's other forms print, whatever their names say: a Word 97-2003 document and an RTF one
+    // named .doc. Random bytes named .docx or .doc, which LibreOffice would print as a page of
+    // garbled letters, are named no Word document and sent nowhere; a package cut short is named
+    // damaged.
+    const QString converted = QDir(folder).filePath("converted");
+    const QString said = run("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(QDir(folder).filePath("lo")).toString(),
+                                         "--headless", "--convert-to", "doc:MS Word 97", "--outdir", converted,
+                                         QDir(folder).filePath(single)},
+                             &code);
+    ASSERT_EQ(code, 0) << said.toStdString();
+    const QString word97 = base + "-97.doc", rtf = base + "-rtf.doc", noise = base + "-noise.docx",
+                  noise97 = base + "-noise.doc", cut = base + "-cut.docx";
+    ASSERT_TRUE(QFile::rename(converted + "/" + base + "-1.doc", QDir(folder).filePath(word97)));
+    ASSERT_TRUE(printtesting::writeBytes(QDir(folder).filePath(rtf),
+                                         "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Times New Roman;}}"
+                                         "\\f0\\fs24 \\'ce\\'e4\\'ed\\'e0\\par}"));
+    ASSERT_TRUE(printtesting::writeBytes(QDir(folder).filePath(noise), printtesting::randomBytes(5000)));
+    ASSERT_TRUE(printtesting::writeBytes(QDir(folder).filePath(noise97), printtesting::randomBytes(3000)));
+    const QByteArray whole = testsupport::fileBytes(docx);
+    ASSERT_TRUE(printtesting::writeBytes(QDir(folder).filePath(cut), whole.left(whole.size() / 2)));
+    const model::BatchPrintReport kinds = model::BatchPrintDocs(folder, {word97, rtf, noise, noise97, cut}, true, 1, 1);
+    EXPECT_EQ(kinds.Printed, (QStringList{word97, rtf}));
+    EXPECT_EQ(kinds.FailureText(), "Не вдалося надрукувати документи (3 з 5):\n" + noise + " — файл не є документом Word\n"
+                                       + noise97 + " — файл не є документом Word\n" + cut
+                                       + " — LibreOffice не зміг прочитати документ (файл пошкоджений або це не документ Word)");
+    ASSERT_TRUE(cups.waitIdle(60000)) << cups.errorLog().toStdString();
+    EXPECT_EQ(run("lpstat", {"-W", "completed", "-o", Printer}).count('\n'), 3);
+    const QStringList kindsPrinted = out.entryList({base + "*.pdf"}, QDir::Files);
+    EXPECT_EQ(kindsPrinted.size(), 2) << kindsPrinted.join(' ').toStdString();
+    for (const QString &name : kindsPrinted) {
+        // The one line of the document, not a page of letters read from its bytes.
+        const QString picture = QDir(folder).filePath("kind");
+        run("pdftoppm", {"-r", "60", "-gray", "-png", "-singlefile", out.filePath(name), picture});
+        EXPECT_EQ(textLines(picture + ".png"), 1) << name.toStdString();
+        QFile::remove(out.filePath(name));
+    }
 
     // A printer that takes no jobs: the print system's own refusal is the cause.
     run("/usr/sbin/cupsreject", {Printer}, &code);

@@ -316,7 +316,7 @@ TEST_F(BatchDialog, PrintsEveryDocumentInTheChosenOrderWithPageAndCopies)
 {
     const QString folder = testsupport::tempDir();
     for (const char *name : {"c.docx", "a.docx", "B.doc"})
-        writeDos(folder, QString::fromLatin1(name), {});
+        printtesting::writeWordFile(folder, QString::fromLatin1(name));
     const QString at = QFileInfo(folder).absoluteFilePath() + "/";
     const struct {
         const char *order;
@@ -345,7 +345,7 @@ TEST_F(BatchDialog, PrintFailuresAreToldEachWithItsCauseAndTheRestPrinted)
 {
     const QString folder = testsupport::tempDir();
     for (const char *name : {"a.docx", "b.doc", "c.docx", "d.docx"})
-        writeDos(folder, QString::fromLatin1(name), {});
+        printtesting::writeWordFile(folder, QString::fromLatin1(name));
     const QString at = QFileInfo(folder).absoluteFilePath() + "/";
     desktop->failing.insert(at + "b.doc", QStringLiteral("у документі немає сторінки 2 (сторінок у ньому: 1)"));
     desktop->failing.insert(at + "d.docx", QStringLiteral("система друку не прийняла завдання: принтер «PDF» не приймає завдань"));
@@ -369,6 +369,31 @@ TEST_F(BatchDialog, PrintFailuresAreToldEachWithItsCauseAndTheRestPrinted)
     EXPECT_TRUE(desktop->printedPages.isEmpty());
     EXPECT_EQ(prompts->messages().last(), "У системі друку немає принтера за замовчуванням. Документи не надруковано.");
     EXPECT_EQ(prompts->messages().size(), 2);
+}
+
+// A file named .doc or .docx whose content is no Word document is named so and sent nowhere, where
+// the print read it as plain text and printed a page of garbled letters; the documents beside it
+// print. A package cut short is handed on: the print names it damaged.
+TEST_F(BatchDialog, FilesThatAreNoWordDocumentsAreNamedAndNotPrinted)
+{
+    const QString folder = testsupport::tempDir();
+    for (const char *name : {"akt.docx", "plan.doc"})
+        printtesting::writeWordFile(folder, QString::fromLatin1(name));
+    const QString at = QFileInfo(folder).absoluteFilePath() + "/";
+    const QByteArray docx = testsupport::fileBytes(at + "akt.docx");
+    ASSERT_TRUE(printtesting::writeBytes(at + "cut.docx", docx.left(docx.size() / 2)));
+    ASSERT_TRUE(printtesting::writeBytes(at + "random.docx", printtesting::randomBytes(5000)));
+    ASSERT_TRUE(printtesting::writeBytes(at + "random.doc", printtesting::randomBytes(3000)));
+    ASSERT_TRUE(printtesting::writeBytes(at + "text.doc", QStringLiteral("Кадастровий план ділянки").toUtf8()));
+
+    frmArt &d = open(BatchPrint, folder);
+    d.Command1_Click();
+    EXPECT_EQ(desktop->printedPages, (QStringList{at + "akt.docx|1|1", at + "cut.docx|1|1", at + "plan.doc|1|1"}));
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_EQ(prompts->messages()[0], "Не вдалося надрукувати документи (3 з 6):\n"
+                                      "random.doc — файл не є документом Word\n"
+                                      "random.docx — файл не є документом Word\n"
+                                      "text.doc — файл не є документом Word");
 }
 
 TEST_F(BatchDialog, PageAndCopiesBeyondTheirRangeAreRefused)

@@ -1,6 +1,7 @@
 #include "office/error.h"
 #include "office/package_p.h"
 #include "office/wordapp.h"
+#include "office/wordfile.h"
 #include "platform/desktop.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/testsupport.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -545,3 +547,103 @@ TEST(OfficePrinting, BatchPagesAndCopies)
 }
 
 } // namespace
+
+namespace {
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A package with the given parts, [Content_Types].xml declaring `mainType` for `mainPart`
+// (nothing declared when `mainType` is empty).
+QByteArray packageOf(const char *mainType, const char *mainPart, std::initializer_list<const char *> parts)
+{
+    office::Package p;
+    if (*mainType)
+        p.setPart(QStringLiteral("[Content_Types].xml"),
+                  QByteArray("<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                             "content-types\"><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                             "<Override PartName=\"")
+                      + mainPart + "\" ContentType=\"" + mainType + "\"/></Types>");
+    for (const char *part : parts)
+        p.setPart(QString::fromLatin1(part), "<x/>");
+    return p.write();
+}
+
+} // namespace
+
+// A file is told a Word document by its content, whatever its name: the forms Word opens print,
+// everything else is refused before the print, and a zip that cannot be read is left to the print,
+// which names it damaged.
+TEST(OfficePrinting, OnlyWordDocumentsByTheirContentAreHandedToThePrint)
+{
+    using office::WordContent;
+    Session s;
+    const QString real = s.add().SaveAs(QStringLiteral("real"));
+    QFile realFile(real);
+    ASSERT_TRUE(realFile.open(QIODevice::ReadOnly));
+    const QByteArray docx = realFile.readAll();
+    realFile.close();
+    QByteArray noise(5000, '\0');
+    QRandomGenerator random(20240611);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    ASSERT_FALSE(noise.startsWith("PK"));
+    const char *wordMain = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        WordContent content;
+    } cases[] = {
+        {"real.docx", docx, WordContent::Word},
+        {"macros.docx", packageOf("application/vnd.ms-word.document.macroEnabled.main+xml", "/word/document.xml",
+                                  {"word/document.xml"}), WordContent::Word},
+        {"othername.docx", packageOf(wordMain, "/word/document2.xml", {"word/document2.xml"}), WordContent::Word},
+        {"ole.doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(504, '\0'), WordContent::Word},
+        {"rtf.doc", "\r\n{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'b3\\'f2}", WordContent::Word},
+        {"word2003.doc", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><?mso-application progid=\"Word.Document\"?>"
+                         "<w:wordDocument xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"/>",
+         WordContent::Word},
+        {"page.doc", QByteArray("\xFF\xFE")
+                         + QByteArray(reinterpret_cast<const char *>(
+                                          QStringLiteral("<html xmlns:w=\"urn:schemas-microsoft-com:office:word\">Привіт</html>").utf16()),
+                                      2 * 64),
+         WordContent::Word},
+        {"mht.doc", "MIME-Version: 1.0\r\nContent-Type: multipart/related; boundary=\"b\"\r\n\r\n--b\r\n"
+                    "Content-Transfer-Encoding: quoted-printable\r\n\r\n<html>\r\n<meta name=3DProgId content=3DWord.Docu=\r\n"
+                    "ment>\r\n</html>\r\n--b--\r\n",
+         WordContent::Word},
+        {"random.docx", noise, WordContent::NotWord},
+        {"random.doc", noise, WordContent::NotWord},
+        {"empty.doc", QByteArray(), WordContent::NotWord},
+        {"text.doc", QStringLiteral("Кадастровий план\r\nділянки № 12").toUtf8(), WordContent::NotWord},
+        {"web.doc", "<!DOCTYPE html><html><body>Сторінка</body></html>", WordContent::NotWord},
+        {"sheet.docx", packageOf("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml",
+                                 "/xl/workbook.xml", {"xl/workbook.xml"}), WordContent::NotWord},
+        {"odt.docx", packageOf("", "", {"mimetype", "content.xml"}), WordContent::NotWord},
+        {"cut.docx", docx.left(docx.size() / 2), WordContent::Undecided},
+        {"nomain.docx", packageOf(wordMain, "/word/document.xml", {"word/styles.xml"}), WordContent::Undecided},
+    };
+    for (const auto &c : cases) {
+        const QString path = QDir(s.folder).filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(writeBytes(path, c.bytes)) << c.name;
+        EXPECT_EQ(office::WordContentOf(path), c.content) << c.name;
+
+        s.desktop->printedPages.clear();
+        try {
+            s.app.PrintOut(path, QStringLiteral("1"), 1);
+            EXPECT_NE(c.content, WordContent::NotWord) << c.name << " was printed";
+        } catch (const office::PrintError &e) {
+            EXPECT_EQ(c.content, WordContent::NotWord) << c.name;
+            EXPECT_EQ(e.cause(), QStringLiteral("файл не є документом Word")) << c.name;
+        }
+        EXPECT_EQ(s.desktop->printedPages.size(), c.content == WordContent::NotWord ? 0 : 1) << c.name;
+    }
+    EXPECT_EQ(office::WordContentOf(templatePath()), WordContent::Word); // a template prints as a document
+    // What cannot be read is the print's to name ("файл не знайдено"): it is not refused here.
+    EXPECT_EQ(office::WordContentOf(QDir(s.folder).filePath(QStringLiteral("missing.docx"))), WordContent::Undecided);
+    EXPECT_EQ(office::WordContentOf(s.folder), WordContent::Undecided);
+}

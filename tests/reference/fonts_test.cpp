@@ -89,6 +89,49 @@ TEST_F(StartTest, StoredFaceDecidesWhetherDefaultsAreWrittenAgain)
     }
 }
 
+// A kind the settings do not hold whole (a write of the defaults cut short by a full disk stores
+// the first kinds only, or a kind's first values) takes its defaults, where it loaded as a nameless
+// font of size 0; a kind stored whole loads as stored. The start writes nothing for it: the stored
+// "gaNameFName" alone decides that.
+TEST_F(StartTest, AKindNotStoredWholeTakesItsDefaults)
+{
+    const QString dir = QFileInfo(referencetesting::copyOfBase()).path();
+    const FontSetting plnDefault{QStringLiteral("Times New Roman"), 8, false, false};
+    const FontSetting plnStored{QStringLiteral("Arial"), 11, false, true};
+    const struct {
+        const char *name;
+        std::vector<std::pair<const char *, QString>> plnValues; // beside gaNameF stored whole
+        FontSetting plnF;
+    } cases[] = {
+        {"all four", {{"plnFName", "Arial"}, {"plnFSize", "11"}, {"plnFBold", "False"}, {"plnFItalic", "True"}}, plnStored},
+        {"no values", {}, plnDefault},
+        {"the name alone", {{"plnFName", "Arial"}}, plnDefault},
+        {"all but italic", {{"plnFName", "Arial"}, {"plnFSize", "11"}, {"plnFBold", "False"}}, plnDefault},
+        {"an empty name", {{"plnFName", ""}, {"plnFSize", "11"}, {"plnFBold", "False"}, {"plnFItalic", "True"}}, plnDefault},
+        {"an empty size", {{"plnFName", "Arial"}, {"plnFSize", ""}, {"plnFBold", "False"}, {"plnFItalic", "True"}}, plnDefault},
+        {"an empty flag", {{"plnFName", "Arial"}, {"plnFSize", "11"}, {"plnFBold", "False"}, {"plnFItalic", ""}},
+         {QStringLiteral("Arial"), 11, false, false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        referencetesting::clearSettings();
+        setValue("gaNameFName", QStringLiteral("Arial"));
+        setValue("gaNameFSize", QStringLiteral("14"));
+        setValue("gaNameFBold", QStringLiteral("False"));
+        setValue("gaNameFItalic", QStringLiteral("False"));
+        for (const auto &[name, value] : c.plnValues)
+            setValue(name, value);
+        ASSERT_TRUE(StartUp(testsupport::tempDir(), dir));
+        EXPECT_EQ(state().gaNameF, (FontSetting{QStringLiteral("Arial"), 14, false, false}));
+        EXPECT_EQ(state().plnF, c.plnF);
+        EXPECT_EQ(state().SmF, (FontSetting{QStringLiteral("Times New Roman"), 8, false, false}));
+        EXPECT_EQ(state().gaF, (FontSetting{QStringLiteral("Times New Roman"), 10, false, false}));
+        EXPECT_FALSE(RegKey().QueryValue(FontsKey(), QStringLiteral("SmFName")).isValid());
+        EXPECT_TRUE(prompts->calls.empty());
+        reference::CloseBase();
+    }
+}
+
 TEST_F(StartTest, MissingBaseEndsTheStartWithAMessageAfterTheFonts)
 {
     EXPECT_FALSE(StartUp(testsupport::tempDir(), testsupport::tempDir()));

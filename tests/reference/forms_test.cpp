@@ -204,8 +204,8 @@ TEST_F(FontDialogTest, AFullDiskKeepsTheStoredFontsAndSaysSo)
 }
 
 // Nothing stored (the first start could not store the defaults either) and still no room: the
-// dialog says so as it closes, and the documents stay on the defaults the start left, where they
-// took a nameless font of size 0.
+// dialog shows the defaults the documents use, where its rows were empty, says so as it closes,
+// and the documents stay on those defaults, where they took a nameless font of size 0.
 TEST_F(FontDialogTest, AFullDiskWithNoFontsStoredLeavesTheDefaults)
 {
     for (const testsupport::FullDisk::Way way : testsupport::FullDisk::ways()) {
@@ -218,7 +218,8 @@ TEST_F(FontDialogTest, AFullDiskWithNoFontsStoredLeavesTheDefaults)
         {
             frmFnt fonts;
             fonts.show();
-            EXPECT_TRUE(fonts.findChild<QTreeWidget *>(QStringLiteral("lstObj"))->topLevelItem(2)->text(1).isEmpty());
+            EXPECT_EQ(rowTexts(fonts.findChild<QTreeWidget *>(QStringLiteral("lstObj"))->topLevelItem(2)),
+                      (QStringList{"Кадастрові плани", "Times New Roman", "8", "False", "False"}));
             fonts.close();
         }
         disk.release();
