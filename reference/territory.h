@@ -11,10 +11,11 @@ namespace reference {
 QString CouncilWithoutWordCouncil(const QString &name);
 
 /// The genitive and dative of a council name ("Петрівська сільська" gives "Петрівської сільської"
-/// and "Петрівській сільській"): each of the first two words of CouncilWithoutWordCouncil(name)
-/// without its last letter, followed by "ої" or "ій" ("Невизначена рада" gives "Невизначеної").
-/// Empty words are passed over; a name of one word gives the form of that word, an empty name
-/// empty forms.
+/// and "Петрівській сільській"; "Ананьївська Перша сільська" "Ананьївської Першої сільської"): every
+/// word of CouncilWithoutWordCouncil(name) that declines as a feminine adjective, in "-а" ("-ої",
+/// "-ій") or in "-я" after a consonant ("-ьої", "-ій"); any other word, and every word after
+/// "імені", stands as it is ("Невизначена рада" gives "Невизначеної"). Empty words are passed
+/// over; an empty name gives empty forms.
 struct CaseForms {
     QString genitive;
     QString dative;

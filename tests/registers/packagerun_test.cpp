@@ -124,6 +124,8 @@ TEST_F(PackageRunTest, RunValuesFillEmptyTerritoryNamesAndSumTheGroups)
         {"Петрівська сільська", "Петрівська сільська", "Петрівської сільської"},
         {"Радянська сільська", "Радянська сільська", "Радянської сільської"},
         {"рада", "рада", "радої"},
+        // Every word of a longer name is put in the case, a word that does not decline stays.
+        {"Ананьївська Перша сільська", "Ананьївська Перша сільська", "Ананьївської Першої сільської"},
     };
     for (const auto &c : councils) {
         SCOPED_TRACE(c.name);
