@@ -61,6 +61,7 @@ enum class CouncilText : uint8_t {
     Head,       ///< its head's title: "Сільський голова", "Міський голова"
     HeadInText, ///< the same with a small first letter, within a sentence
     Kind,       ///< its kind in the genitive with the blank before it, where "ради" follows: " сільської"
+    Place,      ///< the kind of the place it sits in, before the place's name: "с.", "смт", "м."
 };
 
 /// A bookmark that names the package's council or its head by the council's kind.

@@ -123,10 +123,10 @@ CouncilWords CouncilWordsOf(const QString &councilName)
         QString stem;
         CouncilWords words;
     } kinds[] = {
-        {QStringLiteral("сільськ"), {QStringLiteral("Сільський голова"), QStringLiteral(" сільської")}},
-        {QStringLiteral("селищн"), {QStringLiteral("Селищний голова"), QStringLiteral(" селищної")}},
-        {QStringLiteral("міськ"), {QStringLiteral("Міський голова"), QStringLiteral(" міської")}},
-        {QStringLiteral("районн"), {QStringLiteral("Голова районної ради"), QStringLiteral(" районної")}},
+        {QStringLiteral("сільськ"), {QStringLiteral("Сільський голова"), QStringLiteral(" сільської"), QStringLiteral("с.")}},
+        {QStringLiteral("селищн"), {QStringLiteral("Селищний голова"), QStringLiteral(" селищної"), QStringLiteral("смт")}},
+        {QStringLiteral("міськ"), {QStringLiteral("Міський голова"), QStringLiteral(" міської"), QStringLiteral("м.")}},
+        {QStringLiteral("районн"), {QStringLiteral("Голова районної ради"), QStringLiteral(" районної"), QStringLiteral("с.")}},
     };
     // The first word is the council's own name; the status word follows it.
     QStringList words;
@@ -138,7 +138,7 @@ CouncilWords CouncilWordsOf(const QString &councilName)
             if (words[k].startsWith(kind.stem, Qt::CaseInsensitive))
                 return kind.words;
     // Not a kind the documents know ("Невизначена рада"): the head and the council without one.
-    return {QStringLiteral("Голова ради"), QString()};
+    return {QStringLiteral("Голова ради"), QString(), QStringLiteral("с.")};
 }
 
 NoteDistrict NoteDistrictOf(const QString &districtName, const QString &centreName)

@@ -63,6 +63,7 @@ PlaceWords PlaceWordsOf(const QString &districtName, const QString &centreName, 
 struct CouncilWords {
     QString head; ///< "Сільський голова", "Селищний голова", "Міський голова", "Голова районної ради"; "Голова ради" for a council of no known kind
     QString kind; ///< the kind in the genitive with its leading blank, before "ради": " сільської", " селищної", " міської", " районної"; empty for a council of no known kind
+    QString place; ///< the kind of the place where the council sits, before its name: "с.", "смт", "м."; "с." for a district's council or one of no known kind
 };
 CouncilWords CouncilWordsOf(const QString &councilName);
 
