@@ -33,7 +33,7 @@ struct PackageRun {
     const ReportGroupList *Groups = nullptr;
     QString RegionGen;   ///< region in the genitive
     QString DistrictGen; ///< district in the genitive
-    QString DistrictName, CentreName; ///< the district as listed ("м Біла Церква") and its centre
+    DocumentTerritory Territory; ///< the names the documents print (TerritoryOfDocuments)
     QString CouncilGen;  ///< council in the genitive
     QString CouncilName; ///< the council name without a last word "рада" ("Невизначена" when none was chosen)
     double SumArea = 0;  ///< of every line of every group
@@ -53,10 +53,11 @@ struct PackageRun {
     bool city() const;
 };
 
-/// Forms the run values from the program-wide state and `args`: an empty or blank region, district
-/// or council name in reference::state() first becomes "Невизначена область", "Невизначений район"
-/// or "Невизначена рада" there; the documents name the council without a last word "рада", since
-/// their texts supply it. The totals are summed over state().ReportGroups.
+/// Forms the run values from the program-wide state and `args`: the territory is
+/// TerritoryOfDocuments(), whose empty or blank names read "Невизначена область", "Невизначений
+/// район" or "Невизначена рада" in this run's documents alone (the program's names stay as they
+/// are); the documents name the council without a last word "рада", since their texts supply it.
+/// The totals are summed over state().ReportGroups.
 PackageRun FormPackageRun(const PackageArguments &args);
 
 /// The start page and step read from the package dialog's boxes (leading numbers, halves to the

@@ -27,22 +27,24 @@ QString FirstWord(const QString &text)
 
 /// The stem of a city of regional importance's adjective, "Білоцерківськ" of the centre
 /// "Білоцерківська міська"; nothing for a district or a city whose centre gives no adjective.
-std::optional<QString> CityStem(const QString &districtName, const QString &centreName)
+std::optional<QString> CityStem(const DocumentTerritory &t)
 {
-    const QString adjective = FirstWord(centreName);
-    if (reference::IsRegionalCity(districtName.trimmed()) && adjective.size() > 1 && adjective.endsWith(QChar(0x0430)))
+    const QString adjective = FirstWord(t.CentreName);
+    if (reference::IsRegionalCity(t.DistrictName.trimmed()) && adjective.size() > 1 && adjective.endsWith(QChar(0x0430)))
         return adjective.chopped(1);
     return std::nullopt;
 }
 
 } // namespace
 
-void ApplyTerritoryDefaults()
+DocumentTerritory TerritoryOfDocuments()
 {
-    reference::State &s = reference::state();
-    DefaultWhenBlank(s.RegionName, QStringLiteral("Невизначена область"));
-    DefaultWhenBlank(s.DistrictName, QStringLiteral("Невизначений район"));
-    DefaultWhenBlank(s.CouncilName, QStringLiteral("Невизначена рада"));
+    const reference::State &s = reference::state();
+    DocumentTerritory t{s.RegionName, s.DistrictName, s.CentreName, s.CouncilName};
+    DefaultWhenBlank(t.RegionName, QStringLiteral("Невизначена область"));
+    DefaultWhenBlank(t.DistrictName, QStringLiteral("Невизначений район"));
+    DefaultWhenBlank(t.CouncilName, QStringLiteral("Невизначена рада"));
+    return t;
 }
 
 QString RegionGenitive(const QString &regionName)
@@ -72,17 +74,17 @@ QString DistrictWithEnding(const QString &districtGen, const QString &ending)
     return districtGen.left(districtGen.size() - genitive.size()) + ending;
 }
 
-bool IsCityOfRegionalImportance(const QString &districtName, const QString &centreName)
+bool IsCityOfRegionalImportance(const DocumentTerritory &t)
 {
-    return CityStem(districtName, centreName).has_value();
+    return CityStem(t).has_value();
 }
 
-PlaceWords PlaceWordsOf(const QString &districtName, const QString &centreName, PlaceRole role)
+PlaceWords PlaceWordsOf(const DocumentTerritory &t, PlaceRole role)
 {
-    if (const std::optional<QString> stem = CityStem(districtName, centreName)) {
+    if (const std::optional<QString> stem = CityStem(t)) {
         switch (role) {
         case PlaceRole::District:
-            return {reference::PrintedUnitName(districtName.trimmed()), QString()};
+            return {reference::PrintedUnitName(t.DistrictName.trimmed()), QString()};
         case PlaceRole::Unit:
             return {QString(), QStringLiteral(" міста")};
         case PlaceRole::Office:
@@ -97,7 +99,7 @@ PlaceWords PlaceWordsOf(const QString &districtName, const QString &centreName, 
             return {*stem + QStringLiteral("ої"), QStringLiteral(" міськдержадміністрації")};
         }
     }
-    const QString genitive = DistrictGenitive(districtName);
+    const QString genitive = DistrictGenitive(t.DistrictName);
     switch (role) {
     case PlaceRole::District:
         return {genitive, QStringLiteral(" району")};
@@ -141,14 +143,15 @@ CouncilWords CouncilWordsOf(const QString &councilName)
     return {QStringLiteral("Голова ради"), QString(), QStringLiteral("с.")};
 }
 
-NoteDistrict NoteDistrictOf(const QString &districtName, const QString &centreName)
+NoteDistrict NoteDistrictOf(const DocumentTerritory &t)
 {
-    if (IsCityOfRegionalImportance(districtName, centreName)) {
-        const PlaceWords office = PlaceWordsOf(districtName, centreName, PlaceRole::Office);
-        const PlaceWords city = PlaceWordsOf(districtName, centreName, PlaceRole::District);
+    if (IsCityOfRegionalImportance(t)) {
+        const PlaceWords office = PlaceWordsOf(t, PlaceRole::Office);
+        const PlaceWords city = PlaceWordsOf(t, PlaceRole::District);
         return {office.name, office.kind, city.name, city.kind};
     }
-    return {DistrictWord(districtName), QStringLiteral(" районний"), DistrictGenitive(districtName), QStringLiteral(" району")};
+    return {DistrictWord(t.DistrictName), QStringLiteral(" районний"), DistrictGenitive(t.DistrictName),
+            QStringLiteral(" району")};
 }
 
 } // namespace registers

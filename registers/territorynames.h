@@ -5,10 +5,19 @@
 
 namespace registers {
 
-/// Writes "Невизначена область", "Невизначений район" and "Невизначена рада" into the region,
-/// district and council names of reference::state() that are empty or blanks only; the others stay.
-/// The replacements stay for the rest of the run.
-void ApplyTerritoryDefaults();
+/// The territory as the documents of one run name it.
+struct DocumentTerritory {
+    QString RegionName;   ///< as listed: "Київська область", "м. Київ"
+    QString DistrictName; ///< as listed: "Києво-Святошинський район", "м Біла Церква"
+    QString CentreName;   ///< the district, or a city's council ("Білоцерківська міська")
+    QString CouncilName;  ///< "Софіївсько-Борщагівська сільська"
+};
+
+/// The territory names of reference::state() as the documents print them: a region, district or
+/// council name that is empty or blanks only reads "Невизначена область", "Невизначений район" or
+/// "Невизначена рада". The program's names are not changed, so what a document made later reads is
+/// what the file or the territory dialog gave.
+DocumentTerritory TerritoryOfDocuments();
 
 /// The region in the genitive: its first word less the last letter, followed by "ої" ("Київська
 /// область" gives "Київської").
@@ -32,7 +41,7 @@ QString DistrictWithEnding(const QString &districtGen, const QString &ending);
 /// whose centre names it by the city council's adjective ("Білоцерківська міська"): its documents
 /// name the city's own land office and administration. A city whose centre gives no such adjective
 /// is named as a district.
-bool IsCityOfRegionalImportance(const QString &districtName, const QString &centreName);
+bool IsCityOfRegionalImportance(const DocumentTerritory &t);
 
 /// The ways a document names the district, or the city of regional importance, and its bodies.
 enum class PlaceRole : uint8_t {
@@ -51,11 +60,10 @@ struct PlaceWords {
     QString kind; ///< the words of its kind with their leading blank; empty after a city's name
 };
 
-/// The district or city of `districtName` and `centreName` (the territory names of the
-/// reference state) named in `role`. A district's names are made from its genitive
+/// The district or city of `t` named in `role`. A district's names are made from its genitive
 /// (DistrictGenitive, and DistrictWithEnding of it), a city of regional importance's from its
 /// adjective (IsCityOfRegionalImportance).
-PlaceWords PlaceWordsOf(const QString &districtName, const QString &centreName, PlaceRole role);
+PlaceWords PlaceWordsOf(const DocumentTerritory &t, PlaceRole role);
 
 /// The words by which the documents name a council's head and the council itself, told by the
 /// council's status word, the word after its name ("Петрівська сільська", "Чабанівська селищна",
@@ -71,13 +79,13 @@ CouncilWords CouncilWordsOf(const QString &councilName);
 /// follows it: "Києво-Святошинський" " районний" (відділ земельних ресурсів) and
 /// "Києво-Святошинського" " району" (DistrictWord and DistrictGenitive). A city of regional
 /// importance, which the territory dialog lists as "м Біла Церква", has a city's land office named
-/// by the city's adjective, the first word of `centreName` (its council's name: "Білоцерківська
+/// by the city's adjective, the first word of its centre (its council's name: "Білоцерківська
 /// міська" gives "Білоцерківський" " міський"), and is named "м. Біла Церква" with no word after
 /// it. A city whose centre gives no adjective keeps the district's texts.
 struct NoteDistrict {
     QString office, officeKind;     ///< the land office's adjective and its kind word, nominative
     QString district, districtKind; ///< the district in the genitive and " району", or the city
 };
-NoteDistrict NoteDistrictOf(const QString &districtName, const QString &centreName);
+NoteDistrict NoteDistrictOf(const DocumentTerritory &t);
 
 } // namespace registers

@@ -169,14 +169,18 @@ TEST_F(Notes, NoLabelStandsOverAMissingHead)
     EXPECT_FALSE(all.contains(QStringLiteral("Начальник відділу"))) << all.toStdString();
 }
 
-TEST_F(Notes, TerritoryNotChosenTakesTheDefaultsAndKeepsThem)
+// A territory not chosen reads "Невизначена область", "Невизначений район" and "Невизначена рада" in
+// the note, and the program's names stay as they were, so that no document made later reads them.
+TEST_F(Notes, TerritoryNotChosenTakesTheDefaultsInTheNoteAlone)
 {
-    reference::state().CouncilName = QStringLiteral("   ");
+    reference::State &r = reference::state();
+    r.RegionName.clear();
+    r.DistrictName = QStringLiteral(" ");
+    r.CouncilName = QStringLiteral("   ");
     office::Document &doc = reopen(MakeNakl(*app, programDir()).Path);
-    const reference::State &r = reference::state();
-    EXPECT_EQ(r.RegionName, QStringLiteral("Невизначена область"));
-    EXPECT_EQ(r.DistrictName, QStringLiteral("Невизначений район"));
-    EXPECT_EQ(r.CouncilName, QStringLiteral("Невизначена рада"));
+    EXPECT_EQ(r.RegionName, QString());
+    EXPECT_EQ(r.DistrictName, QStringLiteral(" "));
+    EXPECT_EQ(r.CouncilName, QStringLiteral("   "));
     // The template writes the word "ради" after the council: the fallback name is put into the
     // genitive without its own last word.
     EXPECT_EQ(doc.Bookmarks(QStringLiteral("radu")).Text(), QStringLiteral("Невизначеної"));
@@ -185,10 +189,11 @@ TEST_F(Notes, TerritoryNotChosenTakesTheDefaultsAndKeepsThem)
     EXPECT_EQ(doc.Bookmarks(QStringLiteral("regionu")).Text(), QStringLiteral("Невизначеного"));
     EXPECT_EQ(doc.Bookmarks(QStringLiteral("viddil")).Text(), QStringLiteral("Невизначений"));
 
-    // The defaults are written even when the template is missing.
-    reference::state().RegionName.clear();
-    EXPECT_THROW(MakeSpisKadKode(*app, testsupport::tempDir()), zova::Error);
-    EXPECT_EQ(r.RegionName, QStringLiteral("Невизначена область"));
+    // Nor does the list with cadastral numbers, which names no territory, change them.
+    MakeSpisKadKode(*app, programDir());
+    EXPECT_EQ(r.RegionName, QString());
+    EXPECT_EQ(r.DistrictName, QStringLiteral(" "));
+    EXPECT_EQ(r.CouncilName, QStringLiteral("   "));
 }
 
 TEST_F(Notes, CadastralListRowsAndNumbers)

@@ -98,8 +98,11 @@ TEST_F(PackageRunTest, RunValuesFillEmptyTerritoryNamesAndSumTheGroups)
     args.StartPage = 5;
 
     const PackageRun run = FormPackageRun(args);
-    EXPECT_EQ(ref.RegionName, QStringLiteral("Невизначена область"));
-    EXPECT_EQ(ref.DistrictName, QStringLiteral("Невизначений район"));
+    // The defaults are the run's: the program's names stay as they were for what is made next.
+    EXPECT_EQ(ref.RegionName, QStringLiteral("   "));
+    EXPECT_EQ(ref.DistrictName, QString());
+    EXPECT_EQ(run.Territory.RegionName, QStringLiteral("Невизначена область"));
+    EXPECT_EQ(run.Territory.DistrictName, QStringLiteral("Невизначений район"));
     EXPECT_EQ(run.RegionGen, QStringLiteral("Невизначеної"));
     EXPECT_EQ(run.DistrictGen, QStringLiteral("Невизначеного"));
     // A council name of one word gives the genitive of that word.
@@ -112,7 +115,7 @@ TEST_F(PackageRunTest, RunValuesFillEmptyTerritoryNamesAndSumTheGroups)
     EXPECT_EQ(run.Year, QDate::currentDate().toString(QStringLiteral("yyyy")));
     EXPECT_EQ(run.StartPage, 5);
 
-    // No council chosen: the program-wide name becomes "Невизначена рада", and the documents, whose
+    // No council chosen: the run's name is "Невизначена рада", and the documents, whose
     // texts supply the word "рада" themselves, read "Невизначеної ради", never "Невизначеної радої ради".
     const struct {
         const char *name, *documentName, *genitive;
@@ -135,8 +138,8 @@ TEST_F(PackageRunTest, RunValuesFillEmptyTerritoryNamesAndSumTheGroups)
         EXPECT_EQ(council.CouncilGen, QString::fromUtf8(c.genitive));
     }
     ref.CouncilName = QStringLiteral(" ");
-    FormPackageRun(args);
-    EXPECT_EQ(ref.CouncilName, QStringLiteral("Невизначена рада"));
+    EXPECT_EQ(FormPackageRun(args).Territory.CouncilName, QStringLiteral("Невизначена рада"));
+    EXPECT_EQ(ref.CouncilName, QStringLiteral(" "));
 
     // The values every document shares.
     const PackageRun r = FormPackageRun(args);

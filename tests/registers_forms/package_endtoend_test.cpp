@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+using builderstesting::keep;
 using builderstesting::run;
 
 namespace {
@@ -64,16 +65,6 @@ QString lineText(const QString &pdf)
         .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
 
-/// A copy of a made file to look at, when pictures are asked for.
-void keep(const QString &file, const QString &name)
-{
-    const QByteArray dir = qgetenv("ZOVA_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        const QString target = QDir(QString::fromLocal8Bit(dir)).filePath(name);
-        QFile::remove(target);
-        QFile::copy(file, target);
-    }
-}
 
 /// Every paragraph and table cell of a saved document as python-docx reads it, one a line.
 QString docxText(const QString &docx)
