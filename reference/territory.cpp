@@ -85,6 +85,11 @@ bool IsSpecialStatusCity(const QString &regionListText)
     return regionListText.startsWith(QStringLiteral("м. "));
 }
 
+bool IsWholeSpecialStatusCity(const QString &regionListText, const QString &districtListText)
+{
+    return IsSpecialStatusCity(regionListText) && districtListText.trimmed().isEmpty();
+}
+
 bool IsRegionalCity(const QString &districtListText)
 {
     return districtListText.startsWith(QStringLiteral("м "));

@@ -35,6 +35,11 @@ QString PrintedUnitName(const QString &listText);
 /// "м. Севастополь"): the city's own council disposes of its land.
 bool IsSpecialStatusCity(const QString &regionListText);
 
+/// True for Kyiv or Sevastopol as a whole: the region is a city with special status and no district
+/// of it is named (`districtListText` blank). Such a city has its own city state administration and
+/// city land office; it has no district.
+bool IsWholeSpecialStatusCity(const QString &regionListText, const QString &districtListText);
+
 /// Turns a 10-character KOATUU code into the territory names the documents print: region (characters
 /// 1-2), district or city (3-5) and council (6-8) are looked up in a_rada; the last two characters are
 /// not used. Writes model::state().TerritoryText and CentreName, CouncilName, the case forms and the

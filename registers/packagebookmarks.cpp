@@ -102,6 +102,9 @@ void WritePlaceBookmarks(office::Document &doc, const PackageRun &run, std::init
         doc.Bookmarks(name).SetText(shown(words.name));
         if (const QString kind = name + QStringLiteral("_kind"); doc.HasBookmark(kind))
             doc.Bookmarks(kind).SetText(shown(words.kind));
+        // No blank stands before a name that is not there (the region of Kyiv as a whole).
+        if (const QString lead = name + QStringLiteral("_lead"); words.name.isEmpty() && doc.HasBookmark(lead))
+            doc.Bookmarks(lead).SetText(QString());
     }
 }
 

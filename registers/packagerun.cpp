@@ -46,7 +46,7 @@ PackageRun FormPackageRun(const PackageArguments &args)
     PackageRun run;
     run.Groups = &s.ReportGroups;
     run.Territory = TerritoryOfDocuments();
-    run.RegionGen = RegionGenitive(run.Territory.RegionName);
+    run.RegionGen = run.place(PlaceRole::Region).name;
     run.DistrictGen = DistrictGenitive(run.Territory.DistrictName);
     run.CouncilName = reference::CouncilWithoutWordCouncil(run.Territory.CouncilName);
     run.CouncilGen = reference::CouncilCaseForms(run.CouncilName).genitive;

@@ -31,7 +31,7 @@ struct PackageArguments {
 /// Areas are square metres.
 struct PackageRun {
     const ReportGroupList *Groups = nullptr;
-    QString RegionGen;   ///< region in the genitive
+    QString RegionGen;   ///< region in the genitive, without its kind word (PlaceRole::Region: "Київської", "м. Києва")
     QString DistrictGen; ///< district in the genitive
     DocumentTerritory Territory; ///< the names the documents print (TerritoryOfDocuments)
     QString CouncilGen;  ///< council in the genitive
@@ -49,7 +49,8 @@ struct PackageRun {
     const ReportGroupList &groups() const;
     /// The district, or the city of regional importance, named in `role` (PlaceWordsOf).
     PlaceWords place(PlaceRole role) const;
-    /// True when the package is a city of regional importance's (IsCityOfRegionalImportance).
+    /// True when the package is a city's with an administration and a land office of its own: one
+    /// of regional importance, or Kyiv or Sevastopol as a whole (IsCityOfRegionalImportance).
     bool city() const;
 };
 

@@ -25,12 +25,19 @@ QString FirstWord(const QString &text)
     return QString();
 }
 
-/// The stem of a city of regional importance's adjective, "Білоцерківськ" of the centre
-/// "Білоцерківська міська"; nothing for a district or a city whose centre gives no adjective.
+bool WholeCity(const DocumentTerritory &t)
+{
+    return reference::IsWholeSpecialStatusCity(t.RegionName, t.DistrictName);
+}
+
+/// The stem of a city's adjective, "Білоцерківськ" of the centre "Білоцерківська міська": a city of
+/// regional importance, or Kyiv or Sevastopol as a whole ("Київська міська"); nothing for a
+/// district or a city whose centre gives no adjective.
 std::optional<QString> CityStem(const DocumentTerritory &t)
 {
     const QString adjective = FirstWord(t.CentreName);
-    if (reference::IsRegionalCity(t.DistrictName.trimmed()) && adjective.size() > 1 && adjective.endsWith(QChar(0x0430)))
+    const bool city = reference::IsRegionalCity(t.DistrictName.trimmed()) || WholeCity(t);
+    if (city && adjective.size() > 1 && adjective.endsWith(QChar(0x0430)))
         return adjective.chopped(1);
     return std::nullopt;
 }
@@ -42,7 +49,9 @@ DocumentTerritory TerritoryOfDocuments()
     const reference::State &s = reference::state();
     DocumentTerritory t{s.RegionName, s.DistrictName, s.CentreName, s.CouncilName};
     DefaultWhenBlank(t.RegionName, QStringLiteral("Невизначена область"));
-    DefaultWhenBlank(t.DistrictName, QStringLiteral("Невизначений район"));
+    // Kyiv or Sevastopol as a whole is a city without a district, not a district unknown.
+    if (!WholeCity(t))
+        DefaultWhenBlank(t.DistrictName, QStringLiteral("Невизначений район"));
     DefaultWhenBlank(t.CouncilName, QStringLiteral("Невизначена рада"));
     return t;
 }
@@ -50,6 +59,26 @@ DocumentTerritory TerritoryOfDocuments()
 QString RegionGenitive(const QString &regionName)
 {
     return zova::DropLastChar(FirstWord(regionName)) + QStringLiteral("ої");
+}
+
+PlaceWords RegionWords(const QString &regionName)
+{
+    // The regions that are no oblast: the autonomous republic and the cities with special status.
+    static const struct {
+        QString name, genitive;
+    } others[] = {
+        {QStringLiteral("Автономна Республіка Крим"), QStringLiteral("Автономної Республіки Крим")},
+        {QStringLiteral("м. Київ"), QStringLiteral("м. Києва")},
+        {QStringLiteral("м. Севастополь"), QStringLiteral("м. Севастополя")},
+    };
+    const QString name = regionName.simplified();
+    for (const auto &other : others)
+        if (name.compare(other.name, Qt::CaseInsensitive) == 0)
+            return {other.genitive, QString()};
+    // A city with special status of another name stands as it is, its "м." never cut to "мої".
+    if (reference::IsSpecialStatusCity(name))
+        return {name, QString()};
+    return {RegionGenitive(regionName), QStringLiteral(" області")};
 }
 
 QString DistrictGenitive(const QString &districtName)
@@ -81,10 +110,18 @@ bool IsCityOfRegionalImportance(const DocumentTerritory &t)
 
 PlaceWords PlaceWordsOf(const DocumentTerritory &t, PlaceRole role)
 {
+    const bool wholeCity = WholeCity(t);
+    if (role == PlaceRole::Region) // the city as a whole is named in its district's place
+        return wholeCity ? PlaceWords{} : RegionWords(t.RegionName);
     if (const std::optional<QString> stem = CityStem(t)) {
+        // Kyiv's and Sevastopol's administrations are city state administrations by name.
+        const QString administration = wholeCity ? QStringLiteral(" міська державна адміністрація")
+                                                 : QStringLiteral(" міськдержадміністрація");
+        const QString administrationGenitive = wholeCity ? QStringLiteral(" міської державної адміністрації")
+                                                         : QStringLiteral(" міськдержадміністрації");
         switch (role) {
         case PlaceRole::District:
-            return {reference::PrintedUnitName(t.DistrictName.trimmed()), QString()};
+            return {wholeCity ? t.RegionName.simplified() : reference::PrintedUnitName(t.DistrictName.trimmed()), QString()};
         case PlaceRole::Unit:
             return {QString(), QStringLiteral(" міста")};
         case PlaceRole::Office:
@@ -94,9 +131,11 @@ PlaceWords PlaceWordsOf(const DocumentTerritory &t, PlaceRole role)
         case PlaceRole::OfficeDative:
             return {*stem + QStringLiteral("ому"), QStringLiteral(" міському")};
         case PlaceRole::Administration:
-            return {*stem + QStringLiteral("а"), QStringLiteral(" міськдержадміністрація")};
+            return {*stem + QStringLiteral("а"), administration};
         case PlaceRole::AdministrationGenitive:
-            return {*stem + QStringLiteral("ої"), QStringLiteral(" міськдержадміністрації")};
+            return {*stem + QStringLiteral("ої"), administrationGenitive};
+        case PlaceRole::Region:
+            break;
         }
     }
     const QString genitive = DistrictGenitive(t.DistrictName);
@@ -115,6 +154,8 @@ PlaceWords PlaceWordsOf(const DocumentTerritory &t, PlaceRole role)
         return {DistrictWithEnding(genitive, QStringLiteral("а")), QStringLiteral(" районна державна адміністрація")};
     case PlaceRole::AdministrationGenitive:
         return {DistrictWithEnding(genitive, QStringLiteral("ої")), QStringLiteral(" районної державної адміністрації")};
+    case PlaceRole::Region:
+        break;
     }
     return {};
 }

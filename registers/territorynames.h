@@ -8,15 +8,16 @@ namespace registers {
 /// The territory as the documents of one run name it.
 struct DocumentTerritory {
     QString RegionName;   ///< as listed: "Київська область", "м. Київ"
-    QString DistrictName; ///< as listed: "Києво-Святошинський район", "м Біла Церква"
+    QString DistrictName; ///< as listed: "Києво-Святошинський район", "м Біла Церква"; empty for Kyiv or Sevastopol as a whole
     QString CentreName;   ///< the district, or a city's council ("Білоцерківська міська")
     QString CouncilName;  ///< "Софіївсько-Борщагівська сільська"
 };
 
 /// The territory names of reference::state() as the documents print them: a region, district or
 /// council name that is empty or blanks only reads "Невизначена область", "Невизначений район" or
-/// "Невизначена рада". The program's names are not changed, so what a document made later reads is
-/// what the file or the territory dialog gave.
+/// "Невизначена рада", except the district of Kyiv or Sevastopol as a whole, which has none. The
+/// program's names are not changed, so what a document made later reads is what the file or the
+/// territory dialog gave.
 DocumentTerritory TerritoryOfDocuments();
 
 /// The region in the genitive: its first word less the last letter, followed by "ої" ("Київська
@@ -38,20 +39,22 @@ QString DistrictWord(const QString &districtName);
 QString DistrictWithEnding(const QString &districtGen, const QString &ending);
 
 /// True for a city of regional importance, which the territory dialog lists as "м Біла Церква",
-/// whose centre names it by the city council's adjective ("Білоцерківська міська"): its documents
-/// name the city's own land office and administration. A city whose centre gives no such adjective
-/// is named as a district.
+/// whose centre names it by the city council's adjective ("Білоцерківська міська"), and for Kyiv or
+/// Sevastopol as a whole (reference::IsWholeSpecialStatusCity), whose centre is its council: its
+/// documents name the city's own land office and administration. A city whose centre gives no such
+/// adjective is named as a district.
 bool IsCityOfRegionalImportance(const DocumentTerritory &t);
 
 /// The ways a document names the district, or the city of regional importance, and its bodies.
 enum class PlaceRole : uint8_t {
-    District,              ///< "Києво-Святошинського" " району"; "м. Біла Церква" and no word after it
+    District,              ///< "Києво-Святошинського" " району"; "м. Біла Церква", "м. Київ" and no word after it
     Unit,                  ///< the kind of unit alone: " району"; " міста"
     Office,                ///< the land office: "Києво-Святошинський" " районний"; "Білоцерківський" " міський"
     OfficeGenitive,        ///< "Києво-Святошинського" " районного"; "Білоцерківського" " міського"
     OfficeDative,          ///< "Києво-Святошинському" " районному"; "Білоцерківському" " міському"
-    Administration,        ///< "Києво-Святошинська" " районна державна адміністрація"; "Білоцерківська" " міськдержадміністрація"
-    AdministrationGenitive ///< "Києво-Святошинської" " районної державної адміністрації"; "Білоцерківської" " міськдержадміністрації"
+    Administration,        ///< "Києво-Святошинська" " районна державна адміністрація"; "Білоцерківська" " міськдержадміністрація"; "Київська" " міська державна адміністрація"
+    AdministrationGenitive, ///< "Києво-Святошинської" " районної державної адміністрації"; "Білоцерківської" " міськдержадміністрації"; "Київської" " міської державної адміністрації"
+    Region                 ///< after the district or city: RegionWords; nothing for Kyiv or Sevastopol as a whole, whose District names it
 };
 
 /// A name and the words of its kind that follow it.
@@ -60,9 +63,15 @@ struct PlaceWords {
     QString kind; ///< the words of its kind with their leading blank; empty after a city's name
 };
 
+/// The region as the documents name it after a district or a city, with the word of its kind:
+/// "Київської" " області"; "Автономної Республіки Крим", "м. Києва" and "м. Севастополя" with no
+/// word after them. A region of another name gives RegionGenitive and " області".
+PlaceWords RegionWords(const QString &regionName);
+
 /// The district or city of `t` named in `role`. A district's names are made from its genitive
-/// (DistrictGenitive, and DistrictWithEnding of it), a city of regional importance's from its
-/// adjective (IsCityOfRegionalImportance).
+/// (DistrictGenitive, and DistrictWithEnding of it), a city's from its adjective
+/// (IsCityOfRegionalImportance); Kyiv or Sevastopol as a whole is named "м. Київ", and its
+/// administration is the city state administration.
 PlaceWords PlaceWordsOf(const DocumentTerritory &t, PlaceRole role);
 
 /// The words by which the documents name a council's head and the council itself, told by the
@@ -81,7 +90,8 @@ CouncilWords CouncilWordsOf(const QString &councilName);
 /// importance, which the territory dialog lists as "м Біла Церква", has a city's land office named
 /// by the city's adjective, the first word of its centre (its council's name: "Білоцерківська
 /// міська" gives "Білоцерківський" " міський"), and is named "м. Біла Церква" with no word after
-/// it. A city whose centre gives no adjective keeps the district's texts.
+/// it; Kyiv or Sevastopol as a whole likewise ("Київський" " міський", "м. Київ"). A city whose
+/// centre gives no adjective keeps the district's texts.
 struct NoteDistrict {
     QString office, officeKind;     ///< the land office's adjective and its kind word, nominative
     QString district, districtKind; ///< the district in the genitive and " району", or the city

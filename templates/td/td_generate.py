@@ -280,7 +280,7 @@ def approval(t, lines, page_break=False):
 
 def p2():
     t = Template(2, 'the village council petition')
-    council_letterhead(t, '{rada|[НАЗВА] }', '{reg|[РАЙОНУ]}{reg_kind| РАЙОНУ} {obl|[ОБЛАСТІ]} ОБЛАСТІ')
+    council_letterhead(t, '{rada|[НАЗВА] }', '{reg|[РАЙОНУ]}{reg_kind| РАЙОНУ}{obl_lead| }{obl|[ОБЛАСТІ]}{obl_kind| ОБЛАСТІ}')
     t.date_line('«___» ____________ 20___ р.', '№ ________', before=0)
     t.block(['До {reg1|[району]}{reg1_kind| районного} відділу земельних ресурсів', '{raizem_lead|Начальник відділу:}', '{raizem|[П.І.Б.]}'],
             after=360)

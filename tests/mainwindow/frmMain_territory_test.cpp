@@ -1,7 +1,7 @@
-// The territory named in the documents, made from the main window as the operator makes them: the
-// sample file opened with the code of a territory, the acts on a committee's decision and on an
-// administration's order, the documentation package and the transmittal note, all read back by
-// python-docx.
+// Every kind of territory named in the documents, made from the main window as the operator makes
+// them: the sample file opened with the code of that territory, the acts on a committee's decision
+// and on an administration's order, the documentation package and the transmittal note, all read
+// back by python-docx.
 
 #include "tests/mainwindow/mainwindowtesting.h"
 
@@ -186,9 +186,115 @@ protected:
 
 } // namespace
 
+// Each kind of territory, hand-checked: the sample's district and council, a city of regional
+// importance, Kyiv and Sevastopol as a whole and a district of each (and a council below one),
+// Crimea's city and a council of its district, and a council whose name is of three words. One
+// window opens each file in turn, as an office's operator would, and makes from it the approval
+// acts on a committee's decision and on an administration's order (the council's head signs, the
+// land office keeps them), the new state acts of both (the administration's head signs and keeps
+// them), the package and the note.
+TEST_F(TerritoryForms, EachKindOfTerritoryIsNamedInTheActsThePackageAndTheNote)
+{
+    const struct {
+        const char *code;
+        const char *order;      ///< the approval act on the order: its issuer
+        const char *council;    ///< the approval act on the decision: its signer's council
+        const char *kept;       ///< the new state act kept by the administration
+        const char *title;      ///< document 1: the territory after "на території"
+        const char *letterhead; ///< document 2: the line under the council's name
+        const char *office;     ///< document 2: the land office it is sent to
+        const char *heading;    ///< document 6: the administration
+        const char *note;       ///< the note: the territory after "на території"
+    } territories[] = {
+        {"3222486201", "Києво-Святошинської райдержадміністрації", "Софіївсько-Борщагівської сільської ради",
+         "Києво-Святошинській райдержадміністрації",
+         "Софіївсько-Борщагівської сільської ради Києво-Святошинського району Київської області",
+         "КИЄВО-СВЯТОШИНСЬКОГО РАЙОНУ КИЇВСЬКОЇ ОБЛАСТІ", "Києво-Святошинського районного",
+         "КИЄВО-СВЯТОШИНСЬКА РАЙОННА ДЕРЖАВНА АДМІНІСТРАЦІЯ",
+         "Софіївсько-Борщагівської сільської ради Києво-Святошинського району"},
+        {"3210300000", "Білоцерківської міськдержадміністрації", "Білоцерківської міської ради",
+         "Білоцерківській міськдержадміністрації", "Білоцерківської міської ради м. Біла Церква Київської області",
+         "М. БІЛА ЦЕРКВА КИЇВСЬКОЇ ОБЛАСТІ", "Білоцерківського міського", "БІЛОЦЕРКІВСЬКА МІСЬКДЕРЖАДМІНІСТРАЦІЯ",
+         "Білоцерківської міської ради м. Біла Церква"},
+        {"8000000000", "Київської міської державної адміністрації", "Київської міської ради",
+         "Київській міській державній адміністрації", "Київської міської ради м. Київ", "М. КИЇВ", "Київського міського",
+         "КИЇВСЬКА МІСЬКА ДЕРЖАВНА АДМІНІСТРАЦІЯ", "Київської міської ради м. Київ"},
+        {"8500000000", "Севастопольської міської державної адміністрації", "Севастопольської міської ради",
+         "Севастопольській міській державній адміністрації", "Севастопольської міської ради м. Севастополь",
+         "М. СЕВАСТОПОЛЬ", "Севастопольського міського", "СЕВАСТОПОЛЬСЬКА МІСЬКА ДЕРЖАВНА АДМІНІСТРАЦІЯ",
+         "Севастопольської міської ради м. Севастополь"},
+        {"8036100000", "Голосіївської райдержадміністрації", "Київської міської ради", "Голосіївській райдержадміністрації",
+         "Київської міської ради Голосіївського району м. Києва", "ГОЛОСІЇВСЬКОГО РАЙОНУ М. КИЄВА",
+         "Голосіївського районного", "ГОЛОСІЇВСЬКА РАЙОННА ДЕРЖАВНА АДМІНІСТРАЦІЯ",
+         "Київської міської ради Голосіївського району"},
+        {"8536390700", "Балаклавської райдержадміністрації", "Орлинівської сільської ради",
+         "Балаклавській райдержадміністрації", "Орлинівської сільської ради Балаклавського району м. Севастополя",
+         "БАЛАКЛАВСЬКОГО РАЙОНУ М. СЕВАСТОПОЛЯ", "Балаклавського районного",
+         "БАЛАКЛАВСЬКА РАЙОННА ДЕРЖАВНА АДМІНІСТРАЦІЯ", "Орлинівської сільської ради Балаклавського району"},
+        {"0110100000", "Сімферопольської міськдержадміністрації", "Сімферопольської міської ради",
+         "Сімферопольській міськдержадміністрації",
+         "Сімферопольської міської ради м. Сімферополь Автономної Республіки Крим",
+         "М. СІМФЕРОПОЛЬ АВТОНОМНОЇ РЕСПУБЛІКИ КРИМ", "Сімферопольського міського",
+         "СІМФЕРОПОЛЬСЬКА МІСЬКДЕРЖАДМІНІСТРАЦІЯ", "Сімферопольської міської ради м. Сімферополь"},
+        {"0120480400", "Бахчисарайської райдержадміністрації", "Ароматневської сільської ради",
+         "Бахчисарайській райдержадміністрації",
+         "Ароматневської сільської ради Бахчисарайського району Автономної Республіки Крим",
+         "БАХЧИСАРАЙСЬКОГО РАЙОНУ АВТОНОМНОЇ РЕСПУБЛІКИ КРИМ", "Бахчисарайського районного",
+         "БАХЧИСАРАЙСЬКА РАЙОННА ДЕРЖАВНА АДМІНІСТРАЦІЯ", "Ароматневської сільської ради Бахчисарайського району"},
+        {"5120280400", "Ананьївської райдержадміністрації", "Ананьївської Першої сільської ради",
+         "Ананьївській райдержадміністрації",
+         "Ананьївської Першої сільської ради Ананьївського району Одеської області",
+         "АНАНЬЇВСЬКОГО РАЙОНУ ОДЕСЬКОЇ ОБЛАСТІ", "Ананьївського районного", "АНАНЬЇВСЬКА РАЙОННА ДЕРЖАВНА АДМІНІСТРАЦІЯ",
+         "Ананьївської Першої сільської ради Ананьївського району"},
+    };
+    // What review found the documents print for such territories: no district or region made up,
+    // a region cut as if an oblast, a council cut to two words, a body left out before its date.
+    const QRegularExpression wrong(QStringLiteral("Невизначен|НЕВИЗНАЧЕН|\\bмої\\b|\\bМОЇ\\b|Автономної області|АВТОНОМНОЇ ОБЛАСТІ|"
+                                                  "Першої ради|розпорядження\\s+від|\\[[^\\]]*\\]"),
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    for (const auto &t : territories) {
+        SCOPED_TRACE(t.code);
+        const QString code = QString::fromLatin1(t.code);
+        openWithCode(code);
+        std::map<QString, QString> docs;
+        for (const auto &[parcel, text] : acts("Opt_3", 1, 1, code + QStringLiteral("-approval")))
+            docs[QStringLiteral("approval act %1").arg(parcel)] = text;
+        for (const auto &[parcel, text] : acts("Opt_6", 2, 3, code + QStringLiteral("-state")))
+            docs[QStringLiteral("state act %1").arg(parcel)] = text;
+        for (const auto &[number, text] : package(code + QStringLiteral("-package")))
+            docs[QStringLiteral("p%1").arg(number)] = text;
+        docs[QStringLiteral("note")] = note(code);
+
+        const auto u = [](const char *text) { return QString::fromUtf8(text); };
+        const std::pair<const char *, QString> expected[] = {
+            {"approval act 5", QStringLiteral("відповідно до розпорядження %1 від 02.02.2007р. № 3").arg(u(t.order))},
+            {"approval act 5", QStringLiteral("\nГолова %1\n").arg(u(t.order))},
+            {"approval act 2", QStringLiteral("\nГолова %1\n").arg(u(t.council))},
+            {"state act 5", QStringLiteral("надану відповідно до розпорядження %1 від 02.02.2007р. № 3.").arg(u(t.order))},
+            {"state act 2", QStringLiteral("\nГолова %1\n").arg(u(t.order))},
+            {"state act 2", QStringLiteral("другий зберігається в %1.").arg(u(t.kept))},
+            {"p1", QStringLiteral("технічної документації із землеустрою на території %1\n").arg(u(t.title))},
+            {"p2", QStringLiteral("\n%1\n").arg(u(t.letterhead))},
+            {"p2", QStringLiteral("\nДо %1 відділу земельних ресурсів\n").arg(u(t.office))},
+            {"p6", QStringLiteral("%1\n").arg(u(t.heading))},
+            {"note", QStringLiteral("на передачу документації із землеустрою щодо земельних ділянок на території %1\n").arg(u(t.note))},
+        };
+        for (const auto &[doc, phrase] : expected) {
+            const QString text = QLatin1Char('\n') + docs[QString::fromLatin1(doc)] + QLatin1Char('\n');
+            EXPECT_TRUE(text.contains(phrase)) << doc << ": " << phrase.toStdString() << "\n in \n" << text.toStdString();
+        }
+        for (const auto &[name, text] : docs) {
+            const QRegularExpressionMatch m = wrong.match(text);
+            EXPECT_FALSE(m.hasMatch()) << name.toStdString() << ": «" << m.captured(0).toStdString() << "» in\n"
+                                       << text.toStdString();
+        }
+    }
+}
+
 // The package, the note and the list with cadastral numbers print "Невизначений район" and the like
 // for a territory they are not told, and an act made after them in the same run reads the
-// territory as the file gave it: a file of no territory at all names no district it does not have.
+// territory as the file gave it: a file of no territory at all names no district it does not have,
+// and Kyiv's names Kyiv's administration.
 TEST_F(TerritoryForms, DefaultsOfTheRegistersNeverReachTheNextAct)
 {
     const struct {
@@ -202,20 +308,26 @@ TEST_F(TerritoryForms, DefaultsOfTheRegistersNeverReachTheNextAct)
     int run = 0;
     for (const auto &r : registers) {
         SCOPED_TRACE(r.name);
-        // A fresh start of the program, whose file names no territory (its code is one character
-        // short).
+        // A fresh start of the program, whose first file names no territory (its code is one
+        // character short), and then Kyiv's.
         window.reset();
         model::resetState();
         reference::resetState();
         mainwindow::resetState();
         open();
-        for (const char *code : {"322248620"}) {
+        for (const char *code : {"322248620", "8000000000"}) {
             SCOPED_TRACE(code);
             openWithCode(QString::fromLatin1(code));
             r.make();
             const std::map<int, QString> made = acts("Opt_3", 2, 3, QStringLiteral("after-%1").arg(++run));
             for (const auto &[parcel, text] : made)
                 EXPECT_FALSE(text.contains(QStringLiteral("Невизначен"))) << parcel << ":\n" << text.toStdString();
+            if (QLatin1String(code) != QLatin1String("8000000000"))
+                continue;
+            for (const auto &[parcel, text] : made) {
+                EXPECT_TRUE(text.contains(QStringLiteral("\nГолова Київської міської державної адміністрації\n")))
+                    << parcel << ":\n" << text.toStdString();
+            }
         }
     }
 }

@@ -139,7 +139,8 @@ std::vector<DocumentCase> documentCases()
     const QString headLabel = QStringLiteral("Начальник відділу:");
     std::vector<DocumentCase> cases = {
         {2,
-         {{"obl", QStringLiteral("КИЇВСЬКОЇ")}, {"reg", QStringLiteral("КИЄВО-СВЯТОШИНСЬКОГО")},
+         {{"obl", QStringLiteral("КИЇВСЬКОЇ")}, {"obl_lead", QStringLiteral(" ")}, {"obl_kind", QStringLiteral(" ОБЛАСТІ")},
+          {"reg", QStringLiteral("КИЄВО-СВЯТОШИНСЬКОГО")},
           {"reg_kind", QStringLiteral(" РАЙОНУ")}, {"reg1", DG}, {"reg1_kind", ofOffice},
           {"rada", QStringLiteral("СОФІЇВСЬКО-БОРЩАГІВСЬКА СІЛЬСЬКА ")}, {"radu", CG}, {"raizem", RaiZem},
           {"raizem_lead", headLabel}, {"golova", Golova}, {"golova1", Golova}, {"golova_kind", head}, {"golova1_kind", head}},

@@ -75,6 +75,21 @@ TEST_F(PackageRunTest, TerritoryWordsInTheGenitive)
     } regions[] = {{"Київська область", "Київської"}, {"  Київська область", "Київської"}, {"Вінницька", "Вінницької"}};
     for (const auto &c : regions)
         EXPECT_EQ(RegionGenitive(QString::fromUtf8(c.name)), QString::fromUtf8(c.gen)) << c.name;
+    // After a district or a city the region stands with its kind; the regions that are no oblast
+    // take their own forms.
+    const struct {
+        const char *name, *gen, *kind;
+    } places[] = {{"Київська область", "Київської", " області"},
+                  {"Автономна Республіка Крим", "Автономної Республіки Крим", ""},
+                  {"м. Київ", "м. Києва", ""},
+                  {"м. Севастополь", "м. Севастополя", ""},
+                  {"м. Нове", "м. Нове", ""},
+                  {"Невизначена область", "Невизначеної", " області"}};
+    for (const auto &c : places) {
+        const PlaceWords words = RegionWords(QString::fromUtf8(c.name));
+        EXPECT_EQ(words.name, QString::fromUtf8(c.gen)) << c.name;
+        EXPECT_EQ(words.kind, QString::fromUtf8(c.kind)) << c.name;
+    }
     const struct {
         const char *name, *gen;
     } districts[] = {{"Києво-Святошинський район", "Києво-Святошинського"},
