@@ -121,7 +121,8 @@ CaseForms wordCaseForms(const QString &word)
     const QString stem = zova::DropLastChar(word);
     if (word.size() > 1 && word.back().toLower() == a)
         return {stem + QStringLiteral("ої"), stem + QStringLiteral("ій")};
-    if (word.size() > 1 && word.back().toLower() == ya && !QStringLiteral("аеєиіїоуюяь'’").contains(stem.back().toLower()))
+    const bool afterConsonant = word.size() > 1 && !QStringLiteral("аеєиіїоуюяь'’").contains(stem.back().toLower());
+    if (word.back().toLower() == ya && afterConsonant)
         return {stem + QStringLiteral("ьої"), stem + QStringLiteral("ій")};
     return {word, word};
 }

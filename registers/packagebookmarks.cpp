@@ -112,7 +112,9 @@ void WriteCouncilBookmarks(office::Document &doc, const PackageRun &run, std::in
 {
     const CouncilWords words = CouncilWordsOf(run.CouncilName);
     for (const CouncilBookmark &b : bookmarks) {
-        QString text = b.Text == CouncilText::Kind ? words.kind : b.Text == CouncilText::Place ? words.place : words.head;
+        QString text = b.Text == CouncilText::Kind    ? words.kind
+                       : b.Text == CouncilText::Place ? words.place
+                                                      : words.head;
         if (b.Text == CouncilText::HeadInText && !text.isEmpty())
             text[0] = text[0].toLower();
         doc.Bookmarks(QLatin1String(b.Name)).SetText(text);

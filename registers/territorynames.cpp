@@ -121,7 +121,8 @@ PlaceWords PlaceWordsOf(const DocumentTerritory &t, PlaceRole role)
                                                          : QStringLiteral(" міськдержадміністрації");
         switch (role) {
         case PlaceRole::District:
-            return {wholeCity ? t.RegionName.simplified() : reference::PrintedUnitName(t.DistrictName.trimmed()), QString()};
+            return {wholeCity ? t.RegionName.simplified() : reference::PrintedUnitName(t.DistrictName.trimmed()),
+                    QString()};
         case PlaceRole::Unit:
             return {QString(), QStringLiteral(" міста")};
         case PlaceRole::Office:
@@ -166,10 +167,14 @@ CouncilWords CouncilWordsOf(const QString &councilName)
         QString stem;
         CouncilWords words;
     } kinds[] = {
-        {QStringLiteral("сільськ"), {QStringLiteral("Сільський голова"), QStringLiteral(" сільської"), QStringLiteral("с.")}},
-        {QStringLiteral("селищн"), {QStringLiteral("Селищний голова"), QStringLiteral(" селищної"), QStringLiteral("смт")}},
-        {QStringLiteral("міськ"), {QStringLiteral("Міський голова"), QStringLiteral(" міської"), QStringLiteral("м.")}},
-        {QStringLiteral("районн"), {QStringLiteral("Голова районної ради"), QStringLiteral(" районної"), QStringLiteral("с.")}},
+        {QStringLiteral("сільськ"),
+         {QStringLiteral("Сільський голова"), QStringLiteral(" сільської"), QStringLiteral("с.")}},
+        {QStringLiteral("селищн"),
+         {QStringLiteral("Селищний голова"), QStringLiteral(" селищної"), QStringLiteral("смт")}},
+        {QStringLiteral("міськ"),
+         {QStringLiteral("Міський голова"), QStringLiteral(" міської"), QStringLiteral("м.")}},
+        {QStringLiteral("районн"),
+         {QStringLiteral("Голова районної ради"), QStringLiteral(" районної"), QStringLiteral("с.")}},
     };
     // The first word is the council's own name; the status word follows it.
     QStringList words;

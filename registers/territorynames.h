@@ -8,7 +8,7 @@ namespace registers {
 /// The territory as the documents of one run name it.
 struct DocumentTerritory {
     QString RegionName;   ///< as listed: "Київська область", "м. Київ"
-    QString DistrictName; ///< as listed: "Києво-Святошинський район", "м Біла Церква"; empty for Kyiv or Sevastopol as a whole
+    QString DistrictName; ///< as listed: "Києво-Святошинський район", "м Біла Церква"; empty for Kyiv as a whole
     QString CentreName;   ///< the district, or a city's council ("Білоцерківська міська")
     QString CouncilName;  ///< "Софіївсько-Борщагівська сільська"
 };
@@ -47,14 +47,18 @@ bool IsCityOfRegionalImportance(const DocumentTerritory &t);
 
 /// The ways a document names the district, or the city of regional importance, and its bodies.
 enum class PlaceRole : uint8_t {
-    District,              ///< "Києво-Святошинського" " району"; "м. Біла Церква", "м. Київ" and no word after it
-    Unit,                  ///< the kind of unit alone: " району"; " міста"
-    Office,                ///< the land office: "Києво-Святошинський" " районний"; "Білоцерківський" " міський"
-    OfficeGenitive,        ///< "Києво-Святошинського" " районного"; "Білоцерківського" " міського"
-    OfficeDative,          ///< "Києво-Святошинському" " районному"; "Білоцерківському" " міському"
-    Administration,        ///< "Києво-Святошинська" " районна державна адміністрація"; "Білоцерківська" " міськдержадміністрація"; "Київська" " міська державна адміністрація"
-    AdministrationGenitive, ///< "Києво-Святошинської" " районної державної адміністрації"; "Білоцерківської" " міськдержадміністрації"; "Київської" " міської державної адміністрації"
-    Region                 ///< after the district or city: RegionWords; nothing for Kyiv or Sevastopol as a whole, whose District names it
+    District,       ///< "Києво-Святошинського" " району"; "м. Біла Церква", "м. Київ" and no word after it
+    Unit,           ///< the kind of unit alone: " району"; " міста"
+    Office,         ///< the land office: "Києво-Святошинський" " районний"; "Білоцерківський" " міський"
+    OfficeGenitive, ///< "Києво-Святошинського" " районного"; "Білоцерківського" " міського"
+    OfficeDative,   ///< "Києво-Святошинському" " районному"; "Білоцерківському" " міському"
+    /// "Києво-Святошинська" " районна державна адміністрація"; "Білоцерківська" " міськдержадміністрація";
+    /// "Київська" " міська державна адміністрація"
+    Administration,
+    /// "Києво-Святошинської" " районної державної адміністрації"; "Білоцерківської"
+    /// " міськдержадміністрації"; "Київської" " міської державної адміністрації"
+    AdministrationGenitive,
+    Region ///< after the district or city: RegionWords; nothing for Kyiv as a whole, which District names
 };
 
 /// A name and the words of its kind that follow it.
@@ -80,7 +84,9 @@ PlaceWords PlaceWordsOf(const DocumentTerritory &t, PlaceRole role);
 struct CouncilWords {
     QString head; ///< "Сільський голова", "Селищний голова", "Міський голова", "Голова районної ради"; "Голова ради" for a council of no known kind
     QString kind; ///< the kind in the genitive with its leading blank, before "ради": " сільської", " селищної", " міської", " районної"; empty for a council of no known kind
-    QString place; ///< the kind of the place where the council sits, before its name: "с.", "смт", "м."; "с." for a district's council or one of no known kind
+    /// the kind of the place where the council sits, before its name: "с.", "смт", "м."; "с." for a
+    /// district's council or one of no known kind
+    QString place;
 };
 CouncilWords CouncilWordsOf(const QString &councilName);
 
