@@ -3,6 +3,7 @@
 #include "model/state.h"
 #include "reference/lookups.h"
 #include "reference/state.h"
+#include "reference/territory.h"
 
 #include <QRegularExpression>
 #include <optional>
@@ -33,14 +34,24 @@ std::optional<QString> FirstWord(const QString &text)
     return text.section(QLatin1Char(' '), 0, 0);
 }
 
+/// True for Kyiv or Sevastopol as a whole, whose administration is the city's state administration
+/// ("Київська міська державна адміністрація"), named by the centre's first word, the city council's.
+bool WholeSpecialStatusCity(const ActTerritory &t)
+{
+    return reference::IsWholeSpecialStatusCity(t.RegionName, t.DistrictName);
+}
+
 /// The district (or city) administration in the genitive: the district's adjective less two
 /// letters, or for a city (the territory dialog lists it as "м Біла Церква", a first word of one
 /// letter) the city's adjective less one, then "ої" and the administration. The city's adjective
 /// is the first word of the centre's name, which is the city council's ("Білоцерківська міська")
 /// also where a council below the city is chosen; cutting the council's whole name printed
-/// "Білоцерківська міської міськдержадміністрації".
+/// "Білоцерківська міської міськдержадміністрації". Kyiv or Sevastopol as a whole has no district:
+/// its city state administration is named by its centre ("Київської міської державної адміністрації").
 std::optional<QString> AdministrationGenitive(const ActTerritory &t)
 {
+    if (WholeSpecialStatusCity(t))
+        return Cut(FirstWord(t.CentreName), 1, QStringLiteral("ої міської державної адміністрації"));
     std::optional<QString> word = FirstWord(t.DistrictName);
     if (word && word->size() == 1)
         return Cut(FirstWord(t.CentreName), 1, QStringLiteral("ої міськдержадміністрації"));
@@ -53,7 +64,7 @@ ActTerritory CurrentActTerritory()
 {
     const reference::State &r = reference::state();
     return {r.DistrictName, r.CentreName, r.CouncilGenitive2, r.CouncilDative,
-            model::state().Golova, r.GolAdm};
+            model::state().Golova, r.GolAdm, r.RegionName};
 }
 
 ActWording ComputeActWording(const QString &pz, const ActTerritory &t, uint8_t who, uint8_t storage)
@@ -134,7 +145,10 @@ ActWording ComputeActWording(const QString &pz, const ActTerritory &t, uint8_t w
         w.KeptAtCouncil = true;
         break;
     case KeptAtAdministration:
-        kept = Cut(centre, ending, city ? QStringLiteral("ій міськдержадміністрації") : QStringLiteral("ій райдержадміністрації"));
+        kept = Cut(centre, ending,
+                   WholeSpecialStatusCity(t) ? QStringLiteral("ій міській державній адміністрації")
+                   : city                    ? QStringLiteral("ій міськдержадміністрації")
+                                             : QStringLiteral("ій райдержадміністрації"));
         break;
     default:
         w.Problems << QStringLiteral("Не вибрано, де зберігається акт");

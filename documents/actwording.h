@@ -19,6 +19,7 @@ struct ActTerritory {
     QString CouncilDative;    ///< the council's name in the dative
     QString Golova;           ///< head of the council
     QString GolAdm;           ///< head of the district administration
+    QString RegionName;       ///< the region as listed; "м. Київ" with no district is that city as a whole
 };
 
 /// The program-wide territory and officials as an act reads them.

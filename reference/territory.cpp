@@ -97,6 +97,11 @@ bool IsSpecialStatusCity(const QString &regionListText)
     return regionListText.startsWith(QStringLiteral("м. "));
 }
 
+bool IsWholeSpecialStatusCity(const QString &regionListText, const QString &districtListText)
+{
+    return IsSpecialStatusCity(regionListText) && districtListText.trimmed().isEmpty();
+}
+
 bool IsRegionalCity(const QString &districtListText)
 {
     return districtListText.startsWith(QStringLiteral("м "));
@@ -117,16 +122,37 @@ QString CouncilWithoutWordCouncil(const QString &name)
     return shortened.trimmed().isEmpty() ? name : shortened;
 }
 
+namespace {
+
+/// A word of a council's name in the genitive and the dative: a feminine adjective in "-а"
+/// ("Ананьївська", "Перша", "сільська") takes "ої" and "ій", one in "-я" after a consonant
+/// ("Верхня") "ьої" and "ій"; any other word (a noun, a number, a masculine form) stands as it is.
+CaseForms wordCaseForms(const QString &word)
+{
+    const QChar a(0x0430), ya(0x044F);
+    const QString stem = zova::DropLastChar(word);
+    if (word.size() > 1 && word.back().toLower() == a)
+        return {stem + QStringLiteral("ої"), stem + QStringLiteral("ій")};
+    const bool afterConsonant = word.size() > 1 && !QStringLiteral("аеєиіїоуюяь'’").contains(stem.back().toLower());
+    if (word.back().toLower() == ya && afterConsonant)
+        return {stem + QStringLiteral("ьої"), stem + QStringLiteral("ій")};
+    return {word, word};
+}
+
+} // namespace
+
 CaseForms CouncilCaseForms(const QString &councilName)
 {
-    QStringList words;
-    for (const QString &w : zova::SplitWords(CouncilWithoutWordCouncil(councilName)))
-        if (!w.isEmpty() && words.size() < 2)
-            words << w;
     QStringList gen, dat;
-    for (const QString &w : words) {
-        gen << zova::DropLastChar(w) + QStringLiteral("ої");
-        dat << zova::DropLastChar(w) + QStringLiteral("ій");
+    // What follows "імені" is a name already in the genitive ("імені Шевченка").
+    bool governed = false;
+    for (const QString &w : zova::SplitWords(CouncilWithoutWordCouncil(councilName))) {
+        if (w.isEmpty())
+            continue;
+        const CaseForms forms = governed ? CaseForms{w, w} : wordCaseForms(w);
+        gen << forms.genitive;
+        dat << forms.dative;
+        governed = governed || w.compare(QStringLiteral("імені"), Qt::CaseInsensitive) == 0;
     }
     return {gen.join(QLatin1Char(' ')), dat.join(QLatin1Char(' '))};
 }

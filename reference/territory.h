@@ -11,10 +11,11 @@ namespace reference {
 QString CouncilWithoutWordCouncil(const QString &name);
 
 /// The genitive and dative of a council name ("Петрівська сільська" gives "Петрівської сільської"
-/// and "Петрівській сільській"): each of the first two words of CouncilWithoutWordCouncil(name)
-/// without its last letter, followed by "ої" or "ій" ("Невизначена рада" gives "Невизначеної").
-/// Empty words are passed over; a name of one word gives the form of that word, an empty name
-/// empty forms.
+/// and "Петрівській сільській"; "Ананьївська Перша сільська" "Ананьївської Першої сільської"): every
+/// word of CouncilWithoutWordCouncil(name) that declines as a feminine adjective, in "-а" ("-ої",
+/// "-ій") or in "-я" after a consonant ("-ьої", "-ій"); any other word, and every word after
+/// "імені", stands as it is ("Невизначена рада" gives "Невизначеної"). Empty words are passed
+/// over; an empty name gives empty forms.
 struct CaseForms {
     QString genitive;
     QString dative;
@@ -33,6 +34,11 @@ QString PrintedUnitName(const QString &listText);
 /// True for the list text of a region-level unit that is a city with special status ("м. Київ",
 /// "м. Севастополь"): the city's own council disposes of its land.
 bool IsSpecialStatusCity(const QString &regionListText);
+
+/// True for Kyiv or Sevastopol as a whole: the region is a city with special status and no district
+/// of it is named (`districtListText` blank). Such a city has its own city state administration and
+/// city land office; it has no district.
+bool IsWholeSpecialStatusCity(const QString &regionListText, const QString &districtListText);
 
 /// Turns a 10-character KOATUU code into the territory names the documents print: region (characters
 /// 1-2), district or city (3-5) and council (6-8) are looked up in a_rada; the last two characters are

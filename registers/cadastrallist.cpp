@@ -4,13 +4,11 @@
 #include "documents/docparcel.h"
 #include "model/state.h"
 #include "registers/templates.h"
-#include "registers/territorynames.h"
 
 namespace registers {
 
 ListResult MakeSpisKadKode(office::WordApp &app, const QString &programDir)
 {
-    ApplyTerritoryDefaults();
     const QString path = ExistingTemplatePath(programDir, QStringLiteral("spis_kadkode.dotx"));
     office::Document &doc = app.Documents_Add(path);
     office::Table table = doc.Tables(1);

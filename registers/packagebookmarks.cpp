@@ -102,6 +102,9 @@ void WritePlaceBookmarks(office::Document &doc, const PackageRun &run, std::init
         doc.Bookmarks(name).SetText(shown(words.name));
         if (const QString kind = name + QStringLiteral("_kind"); doc.HasBookmark(kind))
             doc.Bookmarks(kind).SetText(shown(words.kind));
+        // No blank stands before a name that is not there (the region of Kyiv as a whole).
+        if (const QString lead = name + QStringLiteral("_lead"); words.name.isEmpty() && doc.HasBookmark(lead))
+            doc.Bookmarks(lead).SetText(QString());
     }
 }
 
@@ -109,7 +112,9 @@ void WriteCouncilBookmarks(office::Document &doc, const PackageRun &run, std::in
 {
     const CouncilWords words = CouncilWordsOf(run.CouncilName);
     for (const CouncilBookmark &b : bookmarks) {
-        QString text = b.Text == CouncilText::Kind ? words.kind : words.head;
+        QString text = b.Text == CouncilText::Kind    ? words.kind
+                       : b.Text == CouncilText::Place ? words.place
+                                                      : words.head;
         if (b.Text == CouncilText::HeadInText && !text.isEmpty())
             text[0] = text[0].toLower();
         doc.Bookmarks(QLatin1String(b.Name)).SetText(text);

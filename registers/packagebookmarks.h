@@ -52,8 +52,10 @@ struct PlaceBookmark {
 /// Writes each bookmark with the package's district or city named in its role (PackageRun::place):
 /// a district reads "Києво-Святошинського" " районного" (відділу), a city of regional importance
 /// "Білоцерківського" " міського", and "м. Біла Церква" with nothing after it where a district is
-/// followed by " району". The words of the kind stand in the bookmark "<name>_kind" where the
-/// template has one. Throws office::Error for a bookmark the document lacks.
+/// followed by " району"; the region after it (PlaceRole::Region) "Київської" " області", and
+/// nothing for Kyiv as a whole, which the district's place names "м. Київ". The words of the kind
+/// stand in the bookmark "<name>_kind" where the template has one; a name that is empty also
+/// empties "<name>_lead", the blank before it. Throws office::Error for a bookmark the document lacks.
 void WritePlaceBookmarks(office::Document &doc, const PackageRun &run, std::initializer_list<PlaceBookmark> bookmarks);
 
 /// How a bookmark shows the package's council by its kind (CouncilWordsOf).
@@ -61,6 +63,7 @@ enum class CouncilText : uint8_t {
     Head,       ///< its head's title: "Сільський голова", "Міський голова"
     HeadInText, ///< the same with a small first letter, within a sentence
     Kind,       ///< its kind in the genitive with the blank before it, where "ради" follows: " сільської"
+    Place,      ///< the kind of the place it sits in, before the place's name: "с.", "смт", "м."
 };
 
 /// A bookmark that names the package's council or its head by the council's kind.

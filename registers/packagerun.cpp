@@ -31,26 +31,24 @@ const ReportGroupList &PackageRun::groups() const
 
 PlaceWords PackageRun::place(PlaceRole role) const
 {
-    return PlaceWordsOf(DistrictName, CentreName, role);
+    return PlaceWordsOf(Territory, role);
 }
 
 bool PackageRun::city() const
 {
-    return IsCityOfRegionalImportance(DistrictName, CentreName);
+    return IsCityOfRegionalImportance(Territory);
 }
 
 PackageRun FormPackageRun(const PackageArguments &args)
 {
-    reference::State &ref = reference::state();
+    const reference::State &ref = reference::state();
     const State &s = state();
     PackageRun run;
     run.Groups = &s.ReportGroups;
-    ApplyTerritoryDefaults();
-    run.RegionGen = RegionGenitive(ref.RegionName);
-    run.DistrictGen = DistrictGenitive(ref.DistrictName);
-    run.DistrictName = ref.DistrictName;
-    run.CentreName = ref.CentreName;
-    run.CouncilName = reference::CouncilWithoutWordCouncil(ref.CouncilName);
+    run.Territory = TerritoryOfDocuments();
+    run.RegionGen = run.place(PlaceRole::Region).name;
+    run.DistrictGen = DistrictGenitive(run.Territory.DistrictName);
+    run.CouncilName = reference::CouncilWithoutWordCouncil(run.Territory.CouncilName);
     run.CouncilGen = reference::CouncilCaseForms(run.CouncilName).genitive;
     for (const ReportGroup &group : s.ReportGroups)
         for (const ReportLine &line : group.Lines) {

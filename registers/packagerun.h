@@ -31,9 +31,9 @@ struct PackageArguments {
 /// Areas are square metres.
 struct PackageRun {
     const ReportGroupList *Groups = nullptr;
-    QString RegionGen;   ///< region in the genitive
+    QString RegionGen;   ///< region in the genitive, without its kind word (PlaceRole::Region: "Київської", "м. Києва")
     QString DistrictGen; ///< district in the genitive
-    QString DistrictName, CentreName; ///< the district as listed ("м Біла Церква") and its centre
+    DocumentTerritory Territory; ///< the names the documents print (TerritoryOfDocuments)
     QString CouncilGen;  ///< council in the genitive
     QString CouncilName; ///< the council name without a last word "рада" ("Невизначена" when none was chosen)
     double SumArea = 0;  ///< of every line of every group
@@ -49,14 +49,16 @@ struct PackageRun {
     const ReportGroupList &groups() const;
     /// The district, or the city of regional importance, named in `role` (PlaceWordsOf).
     PlaceWords place(PlaceRole role) const;
-    /// True when the package is a city of regional importance's (IsCityOfRegionalImportance).
+    /// True when the package is a city's with an administration and a land office of its own: one
+    /// of regional importance, or Kyiv or Sevastopol as a whole (IsCityOfRegionalImportance).
     bool city() const;
 };
 
-/// Forms the run values from the program-wide state and `args`: an empty or blank region, district
-/// or council name in reference::state() first becomes "Невизначена область", "Невизначений район"
-/// or "Невизначена рада" there; the documents name the council without a last word "рада", since
-/// their texts supply it. The totals are summed over state().ReportGroups.
+/// Forms the run values from the program-wide state and `args`: the territory is
+/// TerritoryOfDocuments(), whose empty or blank names read "Невизначена область", "Невизначений
+/// район" or "Невизначена рада" in this run's documents alone (the program's names stay as they
+/// are); the documents name the council without a last word "рада", since their texts supply it.
+/// The totals are summed over state().ReportGroups.
 PackageRun FormPackageRun(const PackageArguments &args);
 
 /// The start page and step read from the package dialog's boxes (leading numbers, halves to the

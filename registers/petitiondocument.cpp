@@ -8,9 +8,10 @@ namespace registers {
 
 void FillPetitionDocument(office::Document &doc, PackageRun &run)
 {
-    WriteBookmarks(doc, {{"obl", zova::UpperCase(run.RegionGen)}});
     WritePlaceBookmarks(doc, run,
-                        {{"reg", PlaceRole::District, PlaceText::NameCapitals}, {"reg1", PlaceRole::OfficeGenitive}});
+                        {{"obl", PlaceRole::Region, PlaceText::NameCapitals},
+                         {"reg", PlaceRole::District, PlaceText::NameCapitals},
+                         {"reg1", PlaceRole::OfficeGenitive}});
     WriteBookmarks(doc, {{"rada", zova::UpperCase(CouncilNameText(run))}});
     WriteCommonBookmarks(doc, run, {"radu", "raizem", "golova", "golova1"});
     WriteCouncilBookmarks(doc, run, {{"golova_kind", CouncilText::Head}, {"golova1_kind", CouncilText::Head}});

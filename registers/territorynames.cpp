@@ -25,29 +25,60 @@ QString FirstWord(const QString &text)
     return QString();
 }
 
-/// The stem of a city of regional importance's adjective, "Білоцерківськ" of the centre
-/// "Білоцерківська міська"; nothing for a district or a city whose centre gives no adjective.
-std::optional<QString> CityStem(const QString &districtName, const QString &centreName)
+bool WholeCity(const DocumentTerritory &t)
 {
-    const QString adjective = FirstWord(centreName);
-    if (reference::IsRegionalCity(districtName.trimmed()) && adjective.size() > 1 && adjective.endsWith(QChar(0x0430)))
+    return reference::IsWholeSpecialStatusCity(t.RegionName, t.DistrictName);
+}
+
+/// The stem of a city's adjective, "Білоцерківськ" of the centre "Білоцерківська міська": a city of
+/// regional importance, or Kyiv or Sevastopol as a whole ("Київська міська"); nothing for a
+/// district or a city whose centre gives no adjective.
+std::optional<QString> CityStem(const DocumentTerritory &t)
+{
+    const QString adjective = FirstWord(t.CentreName);
+    const bool city = reference::IsRegionalCity(t.DistrictName.trimmed()) || WholeCity(t);
+    if (city && adjective.size() > 1 && adjective.endsWith(QChar(0x0430)))
         return adjective.chopped(1);
     return std::nullopt;
 }
 
 } // namespace
 
-void ApplyTerritoryDefaults()
+DocumentTerritory TerritoryOfDocuments()
 {
-    reference::State &s = reference::state();
-    DefaultWhenBlank(s.RegionName, QStringLiteral("Невизначена область"));
-    DefaultWhenBlank(s.DistrictName, QStringLiteral("Невизначений район"));
-    DefaultWhenBlank(s.CouncilName, QStringLiteral("Невизначена рада"));
+    const reference::State &s = reference::state();
+    DocumentTerritory t{s.RegionName, s.DistrictName, s.CentreName, s.CouncilName};
+    DefaultWhenBlank(t.RegionName, QStringLiteral("Невизначена область"));
+    // Kyiv or Sevastopol as a whole is a city without a district, not a district unknown.
+    if (!WholeCity(t))
+        DefaultWhenBlank(t.DistrictName, QStringLiteral("Невизначений район"));
+    DefaultWhenBlank(t.CouncilName, QStringLiteral("Невизначена рада"));
+    return t;
 }
 
 QString RegionGenitive(const QString &regionName)
 {
     return zova::DropLastChar(FirstWord(regionName)) + QStringLiteral("ої");
+}
+
+PlaceWords RegionWords(const QString &regionName)
+{
+    // The regions that are no oblast: the autonomous republic and the cities with special status.
+    static const struct {
+        QString name, genitive;
+    } others[] = {
+        {QStringLiteral("Автономна Республіка Крим"), QStringLiteral("Автономної Республіки Крим")},
+        {QStringLiteral("м. Київ"), QStringLiteral("м. Києва")},
+        {QStringLiteral("м. Севастополь"), QStringLiteral("м. Севастополя")},
+    };
+    const QString name = regionName.simplified();
+    for (const auto &other : others)
+        if (name.compare(other.name, Qt::CaseInsensitive) == 0)
+            return {other.genitive, QString()};
+    // A city with special status of another name stands as it is, its "м." never cut to "мої".
+    if (reference::IsSpecialStatusCity(name))
+        return {name, QString()};
+    return {RegionGenitive(regionName), QStringLiteral(" області")};
 }
 
 QString DistrictGenitive(const QString &districtName)
@@ -72,17 +103,26 @@ QString DistrictWithEnding(const QString &districtGen, const QString &ending)
     return districtGen.left(districtGen.size() - genitive.size()) + ending;
 }
 
-bool IsCityOfRegionalImportance(const QString &districtName, const QString &centreName)
+bool IsCityOfRegionalImportance(const DocumentTerritory &t)
 {
-    return CityStem(districtName, centreName).has_value();
+    return CityStem(t).has_value();
 }
 
-PlaceWords PlaceWordsOf(const QString &districtName, const QString &centreName, PlaceRole role)
+PlaceWords PlaceWordsOf(const DocumentTerritory &t, PlaceRole role)
 {
-    if (const std::optional<QString> stem = CityStem(districtName, centreName)) {
+    const bool wholeCity = WholeCity(t);
+    if (role == PlaceRole::Region) // the city as a whole is named in its district's place
+        return wholeCity ? PlaceWords{} : RegionWords(t.RegionName);
+    if (const std::optional<QString> stem = CityStem(t)) {
+        // Kyiv's and Sevastopol's administrations are city state administrations by name.
+        const QString administration = wholeCity ? QStringLiteral(" міська державна адміністрація")
+                                                 : QStringLiteral(" міськдержадміністрація");
+        const QString administrationGenitive = wholeCity ? QStringLiteral(" міської державної адміністрації")
+                                                         : QStringLiteral(" міськдержадміністрації");
         switch (role) {
         case PlaceRole::District:
-            return {reference::PrintedUnitName(districtName.trimmed()), QString()};
+            return {wholeCity ? t.RegionName.simplified() : reference::PrintedUnitName(t.DistrictName.trimmed()),
+                    QString()};
         case PlaceRole::Unit:
             return {QString(), QStringLiteral(" міста")};
         case PlaceRole::Office:
@@ -92,12 +132,14 @@ PlaceWords PlaceWordsOf(const QString &districtName, const QString &centreName, 
         case PlaceRole::OfficeDative:
             return {*stem + QStringLiteral("ому"), QStringLiteral(" міському")};
         case PlaceRole::Administration:
-            return {*stem + QStringLiteral("а"), QStringLiteral(" міськдержадміністрація")};
+            return {*stem + QStringLiteral("а"), administration};
         case PlaceRole::AdministrationGenitive:
-            return {*stem + QStringLiteral("ої"), QStringLiteral(" міськдержадміністрації")};
+            return {*stem + QStringLiteral("ої"), administrationGenitive};
+        case PlaceRole::Region:
+            break;
         }
     }
-    const QString genitive = DistrictGenitive(districtName);
+    const QString genitive = DistrictGenitive(t.DistrictName);
     switch (role) {
     case PlaceRole::District:
         return {genitive, QStringLiteral(" району")};
@@ -113,6 +155,8 @@ PlaceWords PlaceWordsOf(const QString &districtName, const QString &centreName, 
         return {DistrictWithEnding(genitive, QStringLiteral("а")), QStringLiteral(" районна державна адміністрація")};
     case PlaceRole::AdministrationGenitive:
         return {DistrictWithEnding(genitive, QStringLiteral("ої")), QStringLiteral(" районної державної адміністрації")};
+    case PlaceRole::Region:
+        break;
     }
     return {};
 }
@@ -123,10 +167,14 @@ CouncilWords CouncilWordsOf(const QString &councilName)
         QString stem;
         CouncilWords words;
     } kinds[] = {
-        {QStringLiteral("сільськ"), {QStringLiteral("Сільський голова"), QStringLiteral(" сільської")}},
-        {QStringLiteral("селищн"), {QStringLiteral("Селищний голова"), QStringLiteral(" селищної")}},
-        {QStringLiteral("міськ"), {QStringLiteral("Міський голова"), QStringLiteral(" міської")}},
-        {QStringLiteral("районн"), {QStringLiteral("Голова районної ради"), QStringLiteral(" районної")}},
+        {QStringLiteral("сільськ"),
+         {QStringLiteral("Сільський голова"), QStringLiteral(" сільської"), QStringLiteral("с.")}},
+        {QStringLiteral("селищн"),
+         {QStringLiteral("Селищний голова"), QStringLiteral(" селищної"), QStringLiteral("смт")}},
+        {QStringLiteral("міськ"),
+         {QStringLiteral("Міський голова"), QStringLiteral(" міської"), QStringLiteral("м.")}},
+        {QStringLiteral("районн"),
+         {QStringLiteral("Голова районної ради"), QStringLiteral(" районної"), QStringLiteral("с.")}},
     };
     // The first word is the council's own name; the status word follows it.
     QStringList words;
@@ -138,17 +186,18 @@ CouncilWords CouncilWordsOf(const QString &councilName)
             if (words[k].startsWith(kind.stem, Qt::CaseInsensitive))
                 return kind.words;
     // Not a kind the documents know ("Невизначена рада"): the head and the council without one.
-    return {QStringLiteral("Голова ради"), QString()};
+    return {QStringLiteral("Голова ради"), QString(), QStringLiteral("с.")};
 }
 
-NoteDistrict NoteDistrictOf(const QString &districtName, const QString &centreName)
+NoteDistrict NoteDistrictOf(const DocumentTerritory &t)
 {
-    if (IsCityOfRegionalImportance(districtName, centreName)) {
-        const PlaceWords office = PlaceWordsOf(districtName, centreName, PlaceRole::Office);
-        const PlaceWords city = PlaceWordsOf(districtName, centreName, PlaceRole::District);
+    if (IsCityOfRegionalImportance(t)) {
+        const PlaceWords office = PlaceWordsOf(t, PlaceRole::Office);
+        const PlaceWords city = PlaceWordsOf(t, PlaceRole::District);
         return {office.name, office.kind, city.name, city.kind};
     }
-    return {DistrictWord(districtName), QStringLiteral(" районний"), DistrictGenitive(districtName), QStringLiteral(" району")};
+    return {DistrictWord(t.DistrictName), QStringLiteral(" районний"), DistrictGenitive(t.DistrictName),
+            QStringLiteral(" району")};
 }
 
 } // namespace registers

@@ -5,10 +5,20 @@
 
 namespace registers {
 
-/// Writes "Невизначена область", "Невизначений район" and "Невизначена рада" into the region,
-/// district and council names of reference::state() that are empty or blanks only; the others stay.
-/// The replacements stay for the rest of the run.
-void ApplyTerritoryDefaults();
+/// The territory as the documents of one run name it.
+struct DocumentTerritory {
+    QString RegionName;   ///< as listed: "Київська область", "м. Київ"
+    QString DistrictName; ///< as listed: "Києво-Святошинський район", "м Біла Церква"; empty for Kyiv as a whole
+    QString CentreName;   ///< the district, or a city's council ("Білоцерківська міська")
+    QString CouncilName;  ///< "Софіївсько-Борщагівська сільська"
+};
+
+/// The territory names of reference::state() as the documents print them: a region, district or
+/// council name that is empty or blanks only reads "Невизначена область", "Невизначений район" or
+/// "Невизначена рада", except the district of Kyiv or Sevastopol as a whole, which has none. The
+/// program's names are not changed, so what a document made later reads is what the file or the
+/// territory dialog gave.
+DocumentTerritory TerritoryOfDocuments();
 
 /// The region in the genitive: its first word less the last letter, followed by "ої" ("Київська
 /// область" gives "Київської").
@@ -29,20 +39,26 @@ QString DistrictWord(const QString &districtName);
 QString DistrictWithEnding(const QString &districtGen, const QString &ending);
 
 /// True for a city of regional importance, which the territory dialog lists as "м Біла Церква",
-/// whose centre names it by the city council's adjective ("Білоцерківська міська"): its documents
-/// name the city's own land office and administration. A city whose centre gives no such adjective
-/// is named as a district.
-bool IsCityOfRegionalImportance(const QString &districtName, const QString &centreName);
+/// whose centre names it by the city council's adjective ("Білоцерківська міська"), and for Kyiv or
+/// Sevastopol as a whole (reference::IsWholeSpecialStatusCity), whose centre is its council: its
+/// documents name the city's own land office and administration. A city whose centre gives no such
+/// adjective is named as a district.
+bool IsCityOfRegionalImportance(const DocumentTerritory &t);
 
 /// The ways a document names the district, or the city of regional importance, and its bodies.
 enum class PlaceRole : uint8_t {
-    District,              ///< "Києво-Святошинського" " району"; "м. Біла Церква" and no word after it
-    Unit,                  ///< the kind of unit alone: " району"; " міста"
-    Office,                ///< the land office: "Києво-Святошинський" " районний"; "Білоцерківський" " міський"
-    OfficeGenitive,        ///< "Києво-Святошинського" " районного"; "Білоцерківського" " міського"
-    OfficeDative,          ///< "Києво-Святошинському" " районному"; "Білоцерківському" " міському"
-    Administration,        ///< "Києво-Святошинська" " районна державна адміністрація"; "Білоцерківська" " міськдержадміністрація"
-    AdministrationGenitive ///< "Києво-Святошинської" " районної державної адміністрації"; "Білоцерківської" " міськдержадміністрації"
+    District,       ///< "Києво-Святошинського" " району"; "м. Біла Церква", "м. Київ" and no word after it
+    Unit,           ///< the kind of unit alone: " району"; " міста"
+    Office,         ///< the land office: "Києво-Святошинський" " районний"; "Білоцерківський" " міський"
+    OfficeGenitive, ///< "Києво-Святошинського" " районного"; "Білоцерківського" " міського"
+    OfficeDative,   ///< "Києво-Святошинському" " районному"; "Білоцерківському" " міському"
+    /// "Києво-Святошинська" " районна державна адміністрація"; "Білоцерківська" " міськдержадміністрація";
+    /// "Київська" " міська державна адміністрація"
+    Administration,
+    /// "Києво-Святошинської" " районної державної адміністрації"; "Білоцерківської"
+    /// " міськдержадміністрації"; "Київської" " міської державної адміністрації"
+    AdministrationGenitive,
+    Region ///< after the district or city: RegionWords; nothing for Kyiv as a whole, which District names
 };
 
 /// A name and the words of its kind that follow it.
@@ -51,11 +67,16 @@ struct PlaceWords {
     QString kind; ///< the words of its kind with their leading blank; empty after a city's name
 };
 
-/// The district or city of `districtName` and `centreName` (the territory names of the
-/// reference state) named in `role`. A district's names are made from its genitive
-/// (DistrictGenitive, and DistrictWithEnding of it), a city of regional importance's from its
-/// adjective (IsCityOfRegionalImportance).
-PlaceWords PlaceWordsOf(const QString &districtName, const QString &centreName, PlaceRole role);
+/// The region as the documents name it after a district or a city, with the word of its kind:
+/// "Київської" " області"; "Автономної Республіки Крим", "м. Києва" and "м. Севастополя" with no
+/// word after them. A region of another name gives RegionGenitive and " області".
+PlaceWords RegionWords(const QString &regionName);
+
+/// The district or city of `t` named in `role`. A district's names are made from its genitive
+/// (DistrictGenitive, and DistrictWithEnding of it), a city's from its adjective
+/// (IsCityOfRegionalImportance); Kyiv or Sevastopol as a whole is named "м. Київ", and its
+/// administration is the city state administration.
+PlaceWords PlaceWordsOf(const DocumentTerritory &t, PlaceRole role);
 
 /// The words by which the documents name a council's head and the council itself, told by the
 /// council's status word, the word after its name ("Петрівська сільська", "Чабанівська селищна",
@@ -63,6 +84,9 @@ PlaceWords PlaceWordsOf(const QString &districtName, const QString &centreName, 
 struct CouncilWords {
     QString head; ///< "Сільський голова", "Селищний голова", "Міський голова", "Голова районної ради"; "Голова ради" for a council of no known kind
     QString kind; ///< the kind in the genitive with its leading blank, before "ради": " сільської", " селищної", " міської", " районної"; empty for a council of no known kind
+    /// the kind of the place where the council sits, before its name: "с.", "смт", "м."; "с." for a
+    /// district's council or one of no known kind
+    QString place;
 };
 CouncilWords CouncilWordsOf(const QString &councilName);
 
@@ -70,13 +94,14 @@ CouncilWords CouncilWordsOf(const QString &councilName);
 /// follows it: "Києво-Святошинський" " районний" (відділ земельних ресурсів) and
 /// "Києво-Святошинського" " району" (DistrictWord and DistrictGenitive). A city of regional
 /// importance, which the territory dialog lists as "м Біла Церква", has a city's land office named
-/// by the city's adjective, the first word of `centreName` (its council's name: "Білоцерківська
+/// by the city's adjective, the first word of its centre (its council's name: "Білоцерківська
 /// міська" gives "Білоцерківський" " міський"), and is named "м. Біла Церква" with no word after
-/// it. A city whose centre gives no adjective keeps the district's texts.
+/// it; Kyiv or Sevastopol as a whole likewise ("Київський" " міський", "м. Київ"). A city whose
+/// centre gives no adjective keeps the district's texts.
 struct NoteDistrict {
     QString office, officeKind;     ///< the land office's adjective and its kind word, nominative
     QString district, districtKind; ///< the district in the genitive and " району", or the city
 };
-NoteDistrict NoteDistrictOf(const QString &districtName, const QString &centreName);
+NoteDistrict NoteDistrictOf(const DocumentTerritory &t);
 
 } // namespace registers

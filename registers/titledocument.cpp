@@ -7,9 +7,13 @@ namespace registers {
 
 void FillTitleDocument(office::Document &doc, PackageRun &run)
 {
-    WriteCommonBookmarks(doc, run, {"obl", "obl1", "obl2"});
     WritePlaceBookmarks(doc, run,
-                        {{"regionu", PlaceRole::District}, {"regionu1", PlaceRole::District}, {"regionu2", PlaceRole::District}});
+                        {{"obl", PlaceRole::Region},
+                         {"obl1", PlaceRole::Region},
+                         {"obl2", PlaceRole::Region},
+                         {"regionu", PlaceRole::District},
+                         {"regionu1", PlaceRole::District},
+                         {"regionu2", PlaceRole::District}});
     WriteCommonBookmarks(doc, run,
                          {"radu", "radu1", "radu2", "radu3", "radu4", "radu5", "date", "date1", "orgname", "orgname1",
                           "dur", "vuk", "vuk1", "kspname", "kspname1", "arall", "arr", "ark", "ars"});

@@ -14,10 +14,10 @@ namespace registers {
 
 LeftOpen MakeNakl(office::WordApp &app, const QString &programDir)
 {
-    ApplyTerritoryDefaults();
     const reference::State &r = reference::state();
-    const NoteDistrict district = NoteDistrictOf(r.DistrictName, r.CentreName);
-    const QString councilGen = reference::CouncilCaseForms(r.CouncilName).genitive;
+    const DocumentTerritory territory = TerritoryOfDocuments();
+    const NoteDistrict district = NoteDistrictOf(territory);
+    const QString councilGen = reference::CouncilCaseForms(territory.CouncilName).genitive;
 
     const QString path = ExistingTemplatePath(programDir, QStringLiteral("nakladna.dotx"));
     office::Document &doc = app.Documents_Add(path);

@@ -280,7 +280,7 @@ def approval(t, lines, page_break=False):
 
 def p2():
     t = Template(2, 'the village council petition')
-    council_letterhead(t, '{rada|[НАЗВА] }', '{reg|[РАЙОНУ]}{reg_kind| РАЙОНУ} {obl|[ОБЛАСТІ]} ОБЛАСТІ')
+    council_letterhead(t, '{rada|[НАЗВА] }', '{reg|[РАЙОНУ]}{reg_kind| РАЙОНУ}{obl_lead| }{obl|[ОБЛАСТІ]}{obl_kind| ОБЛАСТІ}')
     t.date_line('«___» ____________ 20___ р.', '№ ________', before=0)
     t.block(['До {reg1|[району]}{reg1_kind| районного} відділу земельних ресурсів', '{raizem_lead|Начальник відділу:}', '{raizem|[П.І.Б.]}'],
             after=360)
@@ -447,7 +447,7 @@ def p7():
     t.heading('АКТ', size=16, before=120)
     t.centred('про встановлення в натурі (на місцевості) меж земельних ділянок власникам земельних часток '
               '(паїв) та передачу межових знаків на зберігання', after=240)
-    t.date_line('с. ______________________', '«___» ____________ 20___ р.', before=0)
+    t.date_line('{place_kind|с.} ______________________', '«___» ____________ 20___ р.', before=0)
     t.text('Комісія у складі:')
     rows = [[c('голова комісії — {golova1_kind|сільський голова}', align='left', size=12), c('{golova1|[П.І.Б.]}', align='left', size=12)],
             [c('начальник {reg|[району]}{reg_kind| районного} відділу земельних ресурсів', align='left', size=12),

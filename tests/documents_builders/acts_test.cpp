@@ -38,7 +38,7 @@ const QString Purpose = QStringLiteral("для ведення особистог
 ActTerritory Territory()
 {
     return {.DistrictName = District, .CentreName = District, .CouncilGenitive2 = Council, .CouncilDative = CouncilDative,
-            .Golova = Head, .GolAdm = AdmHead};
+            .Golova = Head, .GolAdm = AdmHead, .RegionName = QStringLiteral("Київська область")};
 }
 
 /// A city of regional importance as the territory dialog leaves it: listed among the districts as
@@ -47,7 +47,8 @@ ActTerritory CityTerritory()
 {
     return {.DistrictName = QStringLiteral("м Біла Церква"), .CentreName = QStringLiteral("Білоцерківська міська"),
             .CouncilGenitive2 = QStringLiteral("Білоцерківської міської"),
-            .CouncilDative = QStringLiteral("Білоцерківській міській"), .Golova = Head, .GolAdm = AdmHead};
+            .CouncilDative = QStringLiteral("Білоцерківській міській"), .Golova = Head, .GolAdm = AdmHead,
+            .RegionName = QStringLiteral("Київська область")};
 }
 
 /// The territory and officials of the program, as the territory dialog and the file leave them.
@@ -141,32 +142,55 @@ TEST(ActWording, ByGroundsSignerAndStorage)
 
 // A city of regional importance: its administration and its office take the city council's
 // adjective, for every grounds, signer and storage; a council below the city keeps the city's.
+// Kyiv and Sevastopol as a whole, which have no district, have their city state administrations.
 TEST(ActWording, ACityOfRegionalImportanceNamesItsOwnAdministration)
 {
-    const QString adm = QStringLiteral("Білоцерківської міськдержадміністрації");
-    const QString council = QStringLiteral("Білоцерківської міської");
-    const QString kept[] = {QString(), QStringLiteral("Білоцерківському міськвідділі зем.ресурсів"),
-                            QStringLiteral("Білоцерківській міській"), QStringLiteral("Білоцерківській міськдержадміністрації")};
-    for (const char *pz : {"РА,3,02.02.2007", "РГ,4,03.03.2008", "РВ,12,01.02.2003"})
-        for (const uint8_t who : {SignsCouncilHead, SignsAdministrationHead})
-            for (const uint8_t storage : {KeptAtLandOffice, KeptAtCouncil, KeptAtAdministration}) {
-                SCOPED_TRACE(testing::Message() << pz << " who " << int(who) << " storage " << int(storage));
-                const ActWording w = ComputeActWording(QString::fromUtf8(pz), CityTerritory(), who, storage);
-                const bool order = w.Order;
-                const bool admSigns = order || who == SignsAdministrationHead;
-                EXPECT_EQ(w.Issuer, order ? adm : council);
-                EXPECT_EQ(w.AdmGenitive, who == SignsAdministrationHead ? adm : QString());
-                EXPECT_EQ(w.OfficeAdjective, QStringLiteral("Білоцерківського міського"));
-                EXPECT_EQ(w.KeptAt, kept[storage]);
-                EXPECT_EQ(w.SigningCouncil, admSigns ? adm : council);
-                EXPECT_EQ(w.SigningHead, admSigns ? AdmHead : Head);
-                EXPECT_TRUE(w.CityOffice);
-                EXPECT_TRUE(w.Problems.isEmpty()) << w.Problems.join(QLatin1Char('\n')).toStdString();
-            }
+    const auto whole = [](const char *region, const char *adjective) {
+        const QString a = QString::fromUtf8(adjective);
+        return ActTerritory{.DistrictName = QString(), .CentreName = a + QStringLiteral("а міська"),
+                            .CouncilGenitive2 = a + QStringLiteral("ої міської"), .CouncilDative = a + QStringLiteral("ій міській"),
+                            .Golova = Head, .GolAdm = AdmHead, .RegionName = QString::fromUtf8(region)};
+    };
+    const struct {
+        const char *name;
+        ActTerritory territory;
+        const char *stem, *adm, *kept;
+    } cities[] = {
+        {"city of regional importance", CityTerritory(), "Білоцерківськ", "міськдержадміністрації", "міськдержадміністрації"},
+        {"Kyiv as a whole", whole("м. Київ", "Київськ"), "Київськ", "міської державної адміністрації",
+         "міській державній адміністрації"},
+        {"Sevastopol as a whole", whole("м. Севастополь", "Севастопольськ"), "Севастопольськ",
+         "міської державної адміністрації", "міській державній адміністрації"},
+    };
+    for (const auto &city : cities) {
+        SCOPED_TRACE(city.name);
+        const QString stem = QString::fromUtf8(city.stem);
+        const QString adm = stem + QStringLiteral("ої ") + QString::fromUtf8(city.adm);
+        const QString council = stem + QStringLiteral("ої міської");
+        const QString kept[] = {QString(), stem + QStringLiteral("ому міськвідділі зем.ресурсів"),
+                                stem + QStringLiteral("ій міській"), stem + QStringLiteral("ій ") + QString::fromUtf8(city.kept)};
+        for (const char *pz : {"РА,3,02.02.2007", "РГ,4,03.03.2008", "РВ,12,01.02.2003"})
+            for (const uint8_t who : {SignsCouncilHead, SignsAdministrationHead})
+                for (const uint8_t storage : {KeptAtLandOffice, KeptAtCouncil, KeptAtAdministration}) {
+                    SCOPED_TRACE(testing::Message() << pz << " who " << int(who) << " storage " << int(storage));
+                    const ActWording w = ComputeActWording(QString::fromUtf8(pz), city.territory, who, storage);
+                    const bool order = w.Order;
+                    const bool admSigns = order || who == SignsAdministrationHead;
+                    EXPECT_EQ(w.Issuer, order ? adm : council);
+                    EXPECT_EQ(w.AdmGenitive, who == SignsAdministrationHead ? adm : QString());
+                    EXPECT_EQ(w.OfficeAdjective, stem + QStringLiteral("ого міського"));
+                    EXPECT_EQ(w.KeptAt, kept[storage]);
+                    EXPECT_EQ(w.SigningCouncil, admSigns ? adm : council);
+                    EXPECT_EQ(w.SigningHead, admSigns ? AdmHead : Head);
+                    EXPECT_TRUE(w.CityOffice);
+                    EXPECT_TRUE(w.Problems.isEmpty()) << w.Problems.join(QLatin1Char('\n')).toStdString();
+                }
+    }
     // A settlement council below a city is in the city's administration.
     ActTerritory below = {.DistrictName = QStringLiteral("м Ірпінь"), .CentreName = QStringLiteral("Ірпінська міська"),
                           .CouncilGenitive2 = QStringLiteral("Гостомельської селищної"),
-                          .CouncilDative = QStringLiteral("Гостомельській селищній"), .Golova = Head, .GolAdm = AdmHead};
+                          .CouncilDative = QStringLiteral("Гостомельській селищній"), .Golova = Head, .GolAdm = AdmHead,
+                          .RegionName = QStringLiteral("Київська область")};
     const ActWording w = ComputeActWording(QStringLiteral("РА,3,02.02.2007"), below, SignsAdministrationHead, KeptAtAdministration);
     EXPECT_EQ(w.Issuer, QStringLiteral("Ірпінської міськдержадміністрації"));
     EXPECT_EQ(w.SigningCouncil, QStringLiteral("Ірпінської міськдержадміністрації"));

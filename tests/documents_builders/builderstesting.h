@@ -14,6 +14,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -78,6 +79,17 @@ inline QJsonObject readWithPythonDocx(const QString &docx)
     const QByteArray out = run(QStringLiteral("/usr/bin/python3"),
                                {testsupport::sourcePath(QStringLiteral("tests/documents_builders/read_docx.py")), docx});
     return QJsonDocument::fromJson(out).object();
+}
+
+/// A copy of a made file under `name` in ZOVA_SCREENSHOT_DIR, to look at, when pictures are asked for.
+inline void keep(const QString &file, const QString &name)
+{
+    const QByteArray dir = qgetenv("ZOVA_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        const QString target = QDir(QString::fromLocal8Bit(dir)).filePath(name);
+        QFile::remove(target);
+        QFile::copy(file, target);
+    }
 }
 
 /// Converts a document to PDF with LibreOffice; returns the PDF path.

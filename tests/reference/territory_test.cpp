@@ -230,11 +230,22 @@ TEST_F(BaseTest, KoatuuDatabaseFailureIsReportedOnceAndChangesNothing)
     EXPECT_FALSE(BaseRs().IsOpen());
 }
 
-TEST(CouncilCaseForms, BuiltFromTheFirstTwoWordsThatExist)
+// Every word of the name that declines as a feminine adjective is put in the case; a noun, a
+// number or a name after "імені" stands as it is.
+TEST(CouncilCaseForms, BuiltFromEveryWordThatDeclines)
 {
     const std::vector<std::tuple<QString, QString, QString>> cases{
         {QStringLiteral("Петрівська сільська"), QStringLiteral("Петрівської сільської"), QStringLiteral("Петрівській сільській")},
-        {QStringLiteral("Нова Петрівська сільська"), QStringLiteral("Нової Петрівської"), QStringLiteral("Новій Петрівській")},
+        {QStringLiteral("Нова Петрівська сільська"), QStringLiteral("Нової Петрівської сільської"),
+         QStringLiteral("Новій Петрівській сільській")},
+        {QStringLiteral("Ананьївська Перша сільська"), QStringLiteral("Ананьївської Першої сільської"),
+         QStringLiteral("Ананьївській Першій сільській")},
+        {QStringLiteral("Петрівська Друга сільська рада"), QStringLiteral("Петрівської Другої сільської"),
+         QStringLiteral("Петрівській Другій сільській")},
+        {QStringLiteral("Верхня сільська"), QStringLiteral("Верхньої сільської"), QStringLiteral("Верхній сільській")},
+        {QStringLiteral("Петрівська 2 сільська"), QStringLiteral("Петрівської 2 сільської"), QStringLiteral("Петрівській 2 сільській")},
+        {QStringLiteral("сільська імені Шевченка"), QStringLiteral("сільської імені Шевченка"),
+         QStringLiteral("сільській імені Шевченка")},
         {QStringLiteral("Петрівська  сільська"), QStringLiteral("Петрівської сільської"), QStringLiteral("Петрівській сільській")},
         {QStringLiteral("Київська"), QStringLiteral("Київської"), QStringLiteral("Київській")},
         {QStringLiteral("Київська "), QStringLiteral("Київської"), QStringLiteral("Київській")},

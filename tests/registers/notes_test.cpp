@@ -39,26 +39,28 @@ TEST(TerritoryNames, DistrictGenitiveAndWord)
 TEST(TerritoryNames, CouncilWordsFollowTheStatusWord)
 {
     const struct {
-        const char *council, *head, *kind;
+        const char *council, *head, *kind, *place;
     } cases[] = {
-        {"Софіївсько-Борщагівська сільська", "Сільський голова", " сільської"},
-        {"Петрівська сільська рада", "Сільський голова", " сільської"},
-        {"Чабанівська селищна", "Селищний голова", " селищної"},
-        {"ГОСТОМЕЛЬСЬКА СЕЛИЩНА", "Селищний голова", " селищної"},
-        {"Білоцерківська міська", "Міський голова", " міської"},
-        {"  Боярська   міська ", "Міський голова", " міської"},
-        {"Києво-Святошинська районна", "Голова районної ради", " районної"},
+        {"Софіївсько-Борщагівська сільська", "Сільський голова", " сільської", "с."},
+        {"Петрівська сільська рада", "Сільський голова", " сільської", "с."},
+        {"Ананьївська Перша сільська", "Сільський голова", " сільської", "с."},
+        {"Чабанівська селищна", "Селищний голова", " селищної", "смт"},
+        {"ГОСТОМЕЛЬСЬКА СЕЛИЩНА", "Селищний голова", " селищної", "смт"},
+        {"Білоцерківська міська", "Міський голова", " міської", "м."},
+        {"  Боярська   міська ", "Міський голова", " міської", "м."},
+        {"Києво-Святошинська районна", "Голова районної ради", " районної", "с."},
         // The name itself is never taken for the kind.
-        {"Міська", "Голова ради", ""},
-        {"Новосільська сільська", "Сільський голова", " сільської"},
-        {"Невизначена рада", "Голова ради", ""},
-        {"", "Голова ради", ""},
+        {"Міська", "Голова ради", "", "с."},
+        {"Новосільська сільська", "Сільський голова", " сільської", "с."},
+        {"Невизначена рада", "Голова ради", "", "с."},
+        {"", "Голова ради", "", "с."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.council);
         const CouncilWords words = CouncilWordsOf(QString::fromUtf8(c.council));
         EXPECT_EQ(words.head, QString::fromUtf8(c.head));
         EXPECT_EQ(words.kind, QString::fromUtf8(c.kind));
+        EXPECT_EQ(words.place, QString::fromUtf8(c.place));
     }
 }
 
@@ -167,14 +169,18 @@ TEST_F(Notes, NoLabelStandsOverAMissingHead)
     EXPECT_FALSE(all.contains(QStringLiteral("Начальник відділу"))) << all.toStdString();
 }
 
-TEST_F(Notes, TerritoryNotChosenTakesTheDefaultsAndKeepsThem)
+// A territory not chosen reads "Невизначена область", "Невизначений район" and "Невизначена рада" in
+// the note, and the program's names stay as they were, so that no document made later reads them.
+TEST_F(Notes, TerritoryNotChosenTakesTheDefaultsInTheNoteAlone)
 {
-    reference::state().CouncilName = QStringLiteral("   ");
+    reference::State &r = reference::state();
+    r.RegionName.clear();
+    r.DistrictName = QStringLiteral(" ");
+    r.CouncilName = QStringLiteral("   ");
     office::Document &doc = reopen(MakeNakl(*app, programDir()).Path);
-    const reference::State &r = reference::state();
-    EXPECT_EQ(r.RegionName, QStringLiteral("Невизначена область"));
-    EXPECT_EQ(r.DistrictName, QStringLiteral("Невизначений район"));
-    EXPECT_EQ(r.CouncilName, QStringLiteral("Невизначена рада"));
+    EXPECT_EQ(r.RegionName, QString());
+    EXPECT_EQ(r.DistrictName, QStringLiteral(" "));
+    EXPECT_EQ(r.CouncilName, QStringLiteral("   "));
     // The template writes the word "ради" after the council: the fallback name is put into the
     // genitive without its own last word.
     EXPECT_EQ(doc.Bookmarks(QStringLiteral("radu")).Text(), QStringLiteral("Невизначеної"));
@@ -183,10 +189,11 @@ TEST_F(Notes, TerritoryNotChosenTakesTheDefaultsAndKeepsThem)
     EXPECT_EQ(doc.Bookmarks(QStringLiteral("regionu")).Text(), QStringLiteral("Невизначеного"));
     EXPECT_EQ(doc.Bookmarks(QStringLiteral("viddil")).Text(), QStringLiteral("Невизначений"));
 
-    // The defaults are written even when the template is missing.
-    reference::state().RegionName.clear();
-    EXPECT_THROW(MakeSpisKadKode(*app, testsupport::tempDir()), zova::Error);
-    EXPECT_EQ(r.RegionName, QStringLiteral("Невизначена область"));
+    // Nor does the list with cadastral numbers, which names no territory, change them.
+    MakeSpisKadKode(*app, programDir());
+    EXPECT_EQ(r.RegionName, QString());
+    EXPECT_EQ(r.DistrictName, QStringLiteral(" "));
+    EXPECT_EQ(r.CouncilName, QStringLiteral("   "));
 }
 
 TEST_F(Notes, CadastralListRowsAndNumbers)

@@ -139,7 +139,8 @@ std::vector<DocumentCase> documentCases()
     const QString headLabel = QStringLiteral("Начальник відділу:");
     std::vector<DocumentCase> cases = {
         {2,
-         {{"obl", QStringLiteral("КИЇВСЬКОЇ")}, {"reg", QStringLiteral("КИЄВО-СВЯТОШИНСЬКОГО")},
+         {{"obl", QStringLiteral("КИЇВСЬКОЇ")}, {"obl_lead", QStringLiteral(" ")}, {"obl_kind", QStringLiteral(" ОБЛАСТІ")},
+          {"reg", QStringLiteral("КИЄВО-СВЯТОШИНСЬКОГО")},
           {"reg_kind", QStringLiteral(" РАЙОНУ")}, {"reg1", DG}, {"reg1_kind", ofOffice},
           {"rada", QStringLiteral("СОФІЇВСЬКО-БОРЩАГІВСЬКА СІЛЬСЬКА ")}, {"radu", CG}, {"raizem", RaiZem},
           {"raizem_lead", headLabel}, {"golova", Golova}, {"golova1", Golova}, {"golova_kind", head}, {"golova1_kind", head}},
@@ -184,7 +185,8 @@ std::vector<DocumentCase> documentCases()
           {"org1_tail", QStringLiteral(")")},
           {"radu", CG}, {"radu1", CG}, {"radu2", CG}, {"radu3", CG}, {"raizem", RaiZem}, {"raizem1", RaiZem},
           {"reg", DG}, {"reg_kind", ofOffice}, {"reg1", DG}, {"reg1_kind", ofDistrict}, {"reg2", DG},
-          {"reg2_kind", ofOffice}, {"reg3", DG}, {"reg3_kind", ofOffice}, {"vuk", Skl}, {"vuk1", Skl}},
+          {"reg2_kind", ofOffice}, {"reg3", DG}, {"reg3_kind", ofOffice}, {"vuk", Skl}, {"vuk1", Skl},
+          {"place_kind", QStringLiteral("с.")}},
          {2, 2,
           {{QStringLiteral(" 1"), NM1, QStringLiteral("12"), QStringLiteral(" 8")},
            {QString(), QString(), QStringLiteral("13"), QStringLiteral(" 4")},

@@ -75,6 +75,21 @@ TEST_F(PackageRunTest, TerritoryWordsInTheGenitive)
     } regions[] = {{"Київська область", "Київської"}, {"  Київська область", "Київської"}, {"Вінницька", "Вінницької"}};
     for (const auto &c : regions)
         EXPECT_EQ(RegionGenitive(QString::fromUtf8(c.name)), QString::fromUtf8(c.gen)) << c.name;
+    // After a district or a city the region stands with its kind; the regions that are no oblast
+    // take their own forms.
+    const struct {
+        const char *name, *gen, *kind;
+    } places[] = {{"Київська область", "Київської", " області"},
+                  {"Автономна Республіка Крим", "Автономної Республіки Крим", ""},
+                  {"м. Київ", "м. Києва", ""},
+                  {"м. Севастополь", "м. Севастополя", ""},
+                  {"м. Нове", "м. Нове", ""},
+                  {"Невизначена область", "Невизначеної", " області"}};
+    for (const auto &c : places) {
+        const PlaceWords words = RegionWords(QString::fromUtf8(c.name));
+        EXPECT_EQ(words.name, QString::fromUtf8(c.gen)) << c.name;
+        EXPECT_EQ(words.kind, QString::fromUtf8(c.kind)) << c.name;
+    }
     const struct {
         const char *name, *gen;
     } districts[] = {{"Києво-Святошинський район", "Києво-Святошинського"},
@@ -98,8 +113,11 @@ TEST_F(PackageRunTest, RunValuesFillEmptyTerritoryNamesAndSumTheGroups)
     args.StartPage = 5;
 
     const PackageRun run = FormPackageRun(args);
-    EXPECT_EQ(ref.RegionName, QStringLiteral("Невизначена область"));
-    EXPECT_EQ(ref.DistrictName, QStringLiteral("Невизначений район"));
+    // The defaults are the run's: the program's names stay as they were for what is made next.
+    EXPECT_EQ(ref.RegionName, QStringLiteral("   "));
+    EXPECT_EQ(ref.DistrictName, QString());
+    EXPECT_EQ(run.Territory.RegionName, QStringLiteral("Невизначена область"));
+    EXPECT_EQ(run.Territory.DistrictName, QStringLiteral("Невизначений район"));
     EXPECT_EQ(run.RegionGen, QStringLiteral("Невизначеної"));
     EXPECT_EQ(run.DistrictGen, QStringLiteral("Невизначеного"));
     // A council name of one word gives the genitive of that word.
@@ -112,7 +130,7 @@ TEST_F(PackageRunTest, RunValuesFillEmptyTerritoryNamesAndSumTheGroups)
     EXPECT_EQ(run.Year, QDate::currentDate().toString(QStringLiteral("yyyy")));
     EXPECT_EQ(run.StartPage, 5);
 
-    // No council chosen: the program-wide name becomes "Невизначена рада", and the documents, whose
+    // No council chosen: the run's name is "Невизначена рада", and the documents, whose
     // texts supply the word "рада" themselves, read "Невизначеної ради", never "Невизначеної радої ради".
     const struct {
         const char *name, *documentName, *genitive;
@@ -124,6 +142,8 @@ TEST_F(PackageRunTest, RunValuesFillEmptyTerritoryNamesAndSumTheGroups)
         {"Петрівська сільська", "Петрівська сільська", "Петрівської сільської"},
         {"Радянська сільська", "Радянська сільська", "Радянської сільської"},
         {"рада", "рада", "радої"},
+        // Every word of a longer name is put in the case, a word that does not decline stays.
+        {"Ананьївська Перша сільська", "Ананьївська Перша сільська", "Ананьївської Першої сільської"},
     };
     for (const auto &c : councils) {
         SCOPED_TRACE(c.name);
@@ -133,8 +153,8 @@ TEST_F(PackageRunTest, RunValuesFillEmptyTerritoryNamesAndSumTheGroups)
         EXPECT_EQ(council.CouncilGen, QString::fromUtf8(c.genitive));
     }
     ref.CouncilName = QStringLiteral(" ");
-    FormPackageRun(args);
-    EXPECT_EQ(ref.CouncilName, QStringLiteral("Невизначена рада"));
+    EXPECT_EQ(FormPackageRun(args).Territory.CouncilName, QStringLiteral("Невизначена рада"));
+    EXPECT_EQ(ref.CouncilName, QStringLiteral(" "));
 
     // The values every document shares.
     const PackageRun r = FormPackageRun(args);

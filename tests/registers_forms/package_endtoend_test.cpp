@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+using builderstesting::keep;
 using builderstesting::run;
 
 namespace {
@@ -64,16 +65,6 @@ QString lineText(const QString &pdf)
         .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
 
-/// A copy of a made file to look at, when pictures are asked for.
-void keep(const QString &file, const QString &name)
-{
-    const QByteArray dir = qgetenv("ZOVA_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        const QString target = QDir(QString::fromLocal8Bit(dir)).filePath(name);
-        QFile::remove(target);
-        QFile::copy(file, target);
-    }
-}
 
 /// Every paragraph and table cell of a saved document as python-docx reads it, one a line.
 QString docxText(const QString &docx)
@@ -590,20 +581,21 @@ TEST_F(PackageEndToEnd, ACityOfRegionalImportancesFileGivesTheCitysPackage)
 }
 
 // The council's head and the council are named by the council's kind, which its status word
-// tells: the sample's village council, a town council of the same district and the city of
-// regional importance, each opened from the sample with its own code (and the district's own
+// tells: the sample's village council, a town council and a city council of the same district and
+// the city of regional importance, each opened from the sample with its own code (and the district's own
 // council, whose code names the district alone). Every document of both kinds
 // of package and the transmittal note, read back by python-docx: the town's and the city's print
 // no village word, and the village's read as they always have.
 TEST_F(PackageEndToEnd, TheCouncilAndItsHeadAreNamedByTheCouncilsKind)
 {
     const struct {
-        const char *name, *code, *council, *head, *kind;
+        const char *name, *code, *council, *head, *kind, *place;
     } councils[] = {
-        {"village", "3222486201", "Софіївсько-Борщагівська сільська", "Сільський голова", "сільської"},
-        {"town", "3222457400", "Чабанівська селищна", "Селищний голова", "селищної"},
-        {"city of regional importance", "3210300000", "Білоцерківська міська", "Міський голова", "міської"},
-        {"district council", "3222400000", "Києво-Святошинська районна", "Голова районної ради", "районної"},
+        {"village", "3222486201", "Софіївсько-Борщагівська сільська", "Сільський голова", "сільської", "с."},
+        {"town", "3222457400", "Чабанівська селищна", "Селищний голова", "селищної", "смт"},
+        {"city of district importance", "3222410300", "Боярська міська", "Міський голова", "міської", "м."},
+        {"city of regional importance", "3210300000", "Білоцерківська міська", "Міський голова", "міської", "м."},
+        {"district council", "3222400000", "Києво-Святошинська районна", "Голова районної ради", "районної", "с."},
     };
     // A village word, not the one of agriculture ("сільськогосподарського").
     const QRegularExpression villageWord(QStringLiteral("(^|[^\\w’'-])[Сс]ільськ(?!огосподар)"),
@@ -618,7 +610,9 @@ TEST_F(PackageEndToEnd, TheCouncilAndItsHeadAreNamedByTheCouncilsKind)
         const std::map<int, std::vector<std::pair<QString, int>>> phrases = {
             {2, {{QLatin1Char('\n') + head + QStringLiteral("\t____________\t"), 2}}},
             {5, {{QStringLiteral("на підставі рішення %1 ради, заяв").arg(kind), 1}}},
-            {7, {{QStringLiteral("голова комісії — ") + headInText + QLatin1Char('\n'), 1}}},
+            {7, {{QStringLiteral("голова комісії — ") + headInText + QLatin1Char('\n'), 1},
+                 // The place the act is drawn up in is of the council's kind.
+                 {QLatin1Char('\n') + QString::fromUtf8(c.place) + QStringLiteral(" ______________________\t"), 1}}},
             {8, {{QLatin1Char('\n') + head + QStringLiteral("\t____________\t"), 2}}},
             {9, {{QStringLiteral("у віданні %1 ради.").arg(kind), 1}}},
         };
