@@ -171,23 +171,6 @@ QHash<QString, QString> namedOtherwise()
     return list;
 }
 
-// The classes of garble that the mend of the territory forms (branch territory-forms) takes away,
-// tolerated here until it is merged. THE LEAD EMPTIES THIS LIST when merging that branch; an entry
-// that no row needs any more fails the test, so none outlives its mend.
-struct Awaited {
-    const char *mark;  ///< the mark the rows show
-    const char *codes; ///< a pattern of their codes
-    const char *where; ///< a pattern of the forms that show it
-    const char *what;  ///< the class, for the reader
-};
-const Awaited kAwaitingTerritoryForms[] = {
-    {"Невизначен", "^(8000000000|8500000000)$", "", "Kyiv and Sevastopol as whole cities: \"Невизначеного району\""},
-    {"a form the act cannot make", "^(8000000000|8500000000)$", "", "Kyiv and Sevastopol as whole cities: no administration"},
-    {"stem of one or two letters", "^8[05]", "^package region$", "the region of Kyiv and Sevastopol and of their districts: \"мої області\""},
-    {"word lost from a name of three words", "^01", "^region$", "Crimea: \"Автономної\" for \"Автономної Республіки Крим\""},
-    {"word lost from a name of three words", "", "council", "council names of three words: \"Петрівської Другої\", the status word lost"},
-};
-
 struct Found {
     QString code, unit, where, text;
 };
@@ -317,7 +300,8 @@ TEST_F(TerritoryWalk, EveryTerritoryReadsRightInEveryFormTheDocumentsPrint)
         // The package: the region, the council and the district or city in every role, as its
         // documents print them after the defaults of an empty name.
         const registers::PackageRun run = registers::FormPackageRun({});
-        print("package region", run.RegionGen + QStringLiteral(" області"));
+        const registers::PlaceWords region = run.place(registers::PlaceRole::Region);
+        print("package region", region.name + region.kind);
         if (!regionAlone) {
             print("package council", run.CouncilGen + QStringLiteral(" ради"));
             const registers::CouncilWords kind = registers::CouncilWordsOf(run.CouncilName);
@@ -336,7 +320,7 @@ TEST_F(TerritoryWalk, EveryTerritoryReadsRightInEveryFormTheDocumentsPrint)
                 print(where, words.name + words.kind + QString::fromUtf8(after));
             }
             // The transmittal note.
-            const registers::NoteDistrict noteDistrict = registers::NoteDistrictOf(r.DistrictName, r.CentreName);
+            const registers::NoteDistrict noteDistrict = registers::NoteDistrictOf(registers::TerritoryOfDocuments());
             print("note council", reference::CouncilCaseForms(r.CouncilName).genitive + QStringLiteral(" ради"));
             print("note land office", noteDistrict.office + noteDistrict.officeKind + QStringLiteral(" відділ земельних ресурсів"));
             print("note district", noteDistrict.district + noteDistrict.districtKind);
@@ -371,21 +355,10 @@ TEST_F(TerritoryWalk, EveryTerritoryReadsRightInEveryFormTheDocumentsPrint)
     }
 
     exec(QStringLiteral("COMMIT"));
-    std::vector<int> awaitedUse(std::size(kAwaitingTerritoryForms), 0);
     for (const auto &[mark, rows] : found) {
         std::string shown;
         size_t left = 0;
         for (const Found &f : rows) {
-            bool awaited = false;
-            for (size_t a = 0; a < std::size(kAwaitingTerritoryForms) && !awaited; ++a) {
-                const Awaited &w = kAwaitingTerritoryForms[a];
-                awaited = mark == QString::fromUtf8(w.mark)
-                          && QRegularExpression(QString::fromUtf8(w.codes)).match(f.code).hasMatch()
-                          && QRegularExpression(QString::fromUtf8(w.where)).match(f.where).hasMatch();
-                awaitedUse[a] += awaited;
-            }
-            if (awaited)
-                continue;
             // ZOVA_WALK_ALL_ROWS set lists every row that shows a mark, not the first twelve.
             if (++left <= (qEnvironmentVariableIsSet("ZOVA_WALK_ALL_ROWS") ? rows.size() : 12u))
                 shown += QStringLiteral("\n  %1 %2 [%3] «%4»").arg(f.code, f.unit, f.where, f.text).toStdString();
@@ -393,9 +366,6 @@ TEST_F(TerritoryWalk, EveryTerritoryReadsRightInEveryFormTheDocumentsPrint)
         if (left)
             ADD_FAILURE() << left << " forms show: " << mark.toStdString() << shown;
     }
-    for (size_t a = 0; a < std::size(kAwaitingTerritoryForms); ++a)
-        EXPECT_GT(awaitedUse[a], 0) << "no row shows the awaited class any more, remove it from the list: "
-                                    << kAwaitingTerritoryForms[a].what;
     // Every exception is still one: a council the data now names after its place leaves the list.
     for (auto it = exceptions.cbegin(); it != exceptions.cend(); ++it)
         EXPECT_TRUE(neededExceptions.count(it.key())) << "named after its place now: " << it.key().toStdString();
