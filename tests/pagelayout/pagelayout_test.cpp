@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace documents;
@@ -45,6 +46,7 @@ struct LayoutCase {
     int32_t second = 0;
     bool showNeighbours = true; ///< the main window's switch for the neighbour table
     bool showLandUse = true;    ///< the main window's switch for the land table
+    bool titleInItsRoom = true; ///< false: names longer than the title's room (see pagecheck::Expectations)
 };
 
 QString CaseName(const QString &document, int32_t parcel)
@@ -287,6 +289,7 @@ protected:
     pagecheck::Expectations expectations(const LayoutCase &c, int32_t scale) const
     {
         pagecheck::Expectations e;
+        e.titleInItsRoom = c.titleInItsRoom;
         const reference::State &ref = reference::state();
         for (const QString &text : {ref.PDur, ref.NDur, ref.PSkl, ref.NSkl, ref.PKresl, ref.NKresl, ref.PChek,
                                     ref.NChek, ref.OrganTitle})
@@ -578,6 +581,28 @@ TEST_F(PageLayout, CatalogueClosesWithTwoVerticesOnItsLastSheet)
         EXPECT_TRUE(taken.count(1) && taken.count(2))
             << window.toStdString() << ": the vertex counts about the sheet break meet none; move them to where the plan "
             << "takes a second sheet";
+}
+
+// The catalogue's end is counted in the column that holds its closing row: on a landscape sheet
+// whose first column lists vertices 1 to 3, a second column of vertex 4 and the closing row alone
+// is a fault; with vertex 3 there too it is not, nor is a whole catalogue in one column.
+TEST(CatalogueEndCheck, CountsTheColumnOfTheClosingRow)
+{
+    const std::vector<std::pair<QString, QString>> vertices = {
+        {"5601410.00", "541100.00"}, {"5601400.00", "541110.00"}, {"5601390.00", "541100.00"}, {"5601400.00", "541090.00"}};
+    // Rows given as (vertex index, column, line), the closing row as vertex 0 again.
+    const auto sheetOf = [&](std::vector<std::tuple<int, int, int>> rows) {
+        pagecheck::Sheet sheet{QSizeF(842, 595), {}};
+        for (const auto &[v, column, line] : rows) {
+            const double left = column == 1 ? 80 : 530, top = 20 + 9 * line;
+            sheet.words.push_back({QRectF(left, top, 40, 8), vertices[size_t(v)].first});
+            sheet.words.push_back({QRectF(left + 70, top, 36, 8), vertices[size_t(v)].second});
+        }
+        return std::vector<pagecheck::Sheet>{sheet};
+    };
+    EXPECT_EQ(pagecheck::CheckCatalogueEnd(sheetOf({{0, 1, 1}, {1, 1, 3}, {2, 1, 5}, {3, 2, 1}, {0, 2, 3}}), vertices).size(), 1u);
+    EXPECT_TRUE(pagecheck::CheckCatalogueEnd(sheetOf({{0, 1, 1}, {1, 1, 3}, {2, 2, 1}, {3, 2, 3}, {0, 2, 5}}), vertices).isEmpty());
+    EXPECT_TRUE(pagecheck::CheckCatalogueEnd(sheetOf({{0, 1, 1}, {1, 1, 3}, {2, 1, 5}, {3, 1, 7}, {0, 1, 9}}), vertices).isEmpty());
 }
 
 // A list of land uses too long for the first sheet goes on under its heading: a field of 120 by
