@@ -489,10 +489,11 @@ constexpr SheetBreak BareParcelSheetBreaks[] = {
     {"plma3p_k", 27}, {"plma3p_kepr", 21}, {"plma3p_kepa", 22}, {"plma3l_k", 30}, {"plma3l_kepr", 25}, {"plma3l_kepa", 26},
 };
 
-// A catalogue that goes on to a next sheet takes two vertex rows there besides its last side and
-// closing row: every plan with a catalogue, for parcels of 4 to 40 vertices at the coordinates an
-// office meets, with ordinary names and with the longest, whose ends come to every place on a
-// sheet. Where the parcel has no land uses or no neighbours (parcels imported from contour files
+// A catalogue that goes on to a next sheet, or on a landscape sheet to its second column, takes two
+// vertex rows there besides its last side and closing row: every plan with a catalogue, for parcels
+// of 4 to 40 vertices at the coordinates an office meets, with ordinary names, with the longest an
+// office writes and with names that fill their exchange fields (whose description takes a landscape
+// plan's catalogue to a third sheet), whose ends come to every place on a sheet. Where the parcel has no land uses or no neighbours (parcels imported from contour files
 // have neither), or the neighbour table, the land table or both are switched off, the plan's end
 // still goes on to a next sheet with rows of its tables: every plan with a catalogue or a land-use
 // list, for such parcels with ordinary names, at the vertex counts that bring its tables to the
@@ -507,9 +508,11 @@ TEST_F(PageLayout, CatalogueClosesWithTwoVerticesOnItsLastSheet)
         bool showNeighbours;
         bool everyCount; ///< 4 to 40 vertices on the plans with a catalogue; else the counts about their sheet breaks
         bool showLandUse = true;
+        bool titleOutgrowsA4Portrait = false; ///< the title lines need more room than A4 portrait keeps
     } sets[] = {
         {"ordinary", OrdinaryNames(), {}, true, true},
         {"longest", LongestNames(), {}, true, true},
+        {"full-field", FullFieldNames(), {}, true, true, true, true},
         {"bare", OrdinaryNames(), {false, 0}, true, false},
         {"no-neighbours", OrdinaryNames(), {true, 0}, true, false},
         {"no-land-uses", OrdinaryNames(), {false, 3}, true, false},
@@ -518,6 +521,9 @@ TEST_F(PageLayout, CatalogueClosesWithTwoVerticesOnItsLastSheet)
         {"one-neighbour-hidden-land-uses", OrdinaryNames(), {true, 1}, true, false, false},
         {"hidden-tables", OrdinaryNames(), {}, false, false, false},
     };
+    const Names full = FullFieldNames();
+    for (const QString &name : {full.owner, full.address, full.neighbours[0], full.neighbours[1], full.neighbours[2]})
+        ASSERT_EQ(name.size(), FullFieldLength) << name.toStdString();
     // The vertex counts a set renders with a template, from and to; none where from > to.
     const auto counts = [](const auto &set, const ZovaTemplate &t) -> std::pair<int, int> {
         if (set.everyCount)
@@ -563,6 +569,7 @@ TEST_F(PageLayout, CatalogueClosesWithTwoVerticesOnItsLastSheet)
                              t->Paper, t->Variant, parcel};
                 c.showNeighbours = set.showNeighbours;
                 c.showLandUse = set.showLandUse;
+                c.titleInItsRoom = !(set.titleOutgrowsA4Portrait && t->Paper == 1);
                 if (!set.everyCount && t->CatalogueTable != 0)
                     windowOf[c.name] = base + QStringLiteral(", ") + QString::fromLatin1(set.name);
                 cases.push_back(c);
