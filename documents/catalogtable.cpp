@@ -13,7 +13,7 @@ constexpr int ClosingRowsKept = 5;
 
 } // namespace
 
-void FillCatalogueTable(office::Table table, const SideList &sides, const reference::FontSetting &font)
+void FillCatalogueTable(office::Table table, const SideList &sides, const reference::FontSetting &font, bool twoColumns)
 {
     table.SetFont(font.FontName, font.FontSize, font.Bold, font.Italic);
     const int n = sides.UBound();
@@ -35,8 +35,11 @@ void FillCatalogueTable(office::Table table, const SideList &sides, const refere
     table.Cell(closing, 3).SetText(zova::Format2(sides[1].Y));
     // The ring never closes alone on a sheet: a catalogue that goes on takes its last two
     // vertices there with the last side and the closing row, so that sheet lists a piece of the
-    // boundary and not only the return to vertex 1.
-    table.KeepLastRowsWithNext(ClosingRowsKept);
+    // boundary and not only the return to vertex 1. Between columns of different widths
+    // LibreOffice may let the first row of the part that goes on flow back into the column before
+    // it, whatever that row keeps with, and leave it there: in two columns one row more keeps
+    // with the end, the side before its last two vertices, so that it is what may stay behind.
+    table.KeepLastRowsWithNext(ClosingRowsKept + (twoColumns ? 1 : 0));
 }
 
 } // namespace documents

@@ -21,6 +21,9 @@ struct ZovaTemplate {
     int16_t CatalogueTable = 0;///< the coordinate catalogue; 0 when the template has none
     /// True when the side list is built for the template (the catalogue templates).
     bool BuildsSides() const { return CatalogueTable != 0; }
+    /// True on the landscape papers, whose body runs in two columns of different widths: the
+    /// drawing's, empty on the first sheet, and the text's.
+    bool TwoColumns() const { return Paper == 2 || Paper == 4; }
 };
 
 /// The 26 plan templates, by paper and then by variant.

@@ -107,7 +107,7 @@ PlanOutcome FillZovaDocument(office::Document &doc, const ZovaTemplate &tpl, con
         set("s1", QString());
         set("s2", QString());
         if (tpl.CatalogueTable != 0)
-            FillCatalogueTable(doc.Tables(tpl.CatalogueTable), st.Sides, ref.plnF);
+            FillCatalogueTable(doc.Tables(tpl.CatalogueTable), st.Sides, ref.plnF, tpl.TwoColumns());
     } else { // the allotment plan's names, which the approval plan bears too
         set("ZovaName", QString());
         set("s1", QStringLiteral("Проект відведення земельної ділянки"));

@@ -198,6 +198,34 @@ inline Names LongestNames()
              QStringLiteral("Гончаренко-Мельничук Олександра-Вікторія Святославівна")}};
 }
 
+/// The length of the exchange fields that hold a name or an address: the longest text an exchange
+/// file brings into a plan's title and description by neighbours.
+inline constexpr int FullFieldLength = 254;
+
+/// Names that fill their exchange fields, each of `FullFieldLength` characters: the owner's and the
+/// address make the title lines many, and each neighbour's name takes several lines of the
+/// description; the third is written in capitals, as many exchange files write names, which take
+/// the most room. With them the description goes on to the second sheet, and the catalogue of a
+/// landscape plan after it to a third.
+inline Names FullFieldNames()
+{
+    return {QStringLiteral("Товариство з обмеженою відповідальністю «Сільськогосподарське підприємство Агропромислова компанія "
+                           "Золотий Колос Київщини та партнери» в особі директора Олійника-Шевченка Святослава Володимировича, "
+                           "що діє на підставі статуту, затвердженого зборами членів"),
+            QStringLiteral("Київська область, Києво-Святошинський район, Софіївсько-Борщагівська сільська рада, с. Софіївська "
+                           "Борщагівка, вул. Героїв Небесної Сотні, буд. 127-А, корп. 2, за межами населеного пункту, масив "
+                           "«Садовий», ділянка біля лісосмуги вздовж дороги Київ-Житомир"),
+            {QStringLiteral("Товариство з обмеженою відповідальністю «Агрофірма Київщина-Агро-Інвест» в особі генерального "
+                            "директора Гончаренка-Мельничука Олександра Вікторовича, що діє на підставі статуту та довіреності, "
+                            "посвідченої приватним нотаріусом Києво-Святошинського округу."),
+             QStringLiteral("Фермерське господарство «Золотий Колос» Олійника-Шевченка Святослава Володимировича в особі голови "
+                            "фермерського господарства, що діє на підставі статуту, зареєстрованого Києво-Святошинською районною "
+                            "державною адміністрацією Київської області за номером 1"),
+             QStringLiteral("ГОНЧАРЕНКО-МЕЛЬНИЧУК ОЛЕКСАНДРА-ВІКТОРІЯ СВЯТОСЛАВІВНА, ГОНЧАРЕНКО-МЕЛЬНИЧУК СВЯТОСЛАВ ОЛЕКСАНДРОВИЧ "
+                            "ТА ГОНЧАРЕНКО-МЕЛЬНИЧУК МАРІЯ-ОКСАНА СВЯТОСЛАВІВНА, СПІЛЬНА ЧАСТКОВА ВЛАСНІСТЬ НА ЗЕМЕЛЬНУ ДІЛЯНКУ "
+                            "ЗГІДНО З ДЕРЖАВНИМ АКТОМ НА ПРАВО ВЛАСНОСТІ НА ЗЕМЛЮ 1")}};
+}
+
 /// A parcel of the samples' size (50 by 26 m, drawn at 1:1000) with the longest names and three
 /// neighbours. Parcel 1; its neighbours follow it.
 inline model::ParcelList LongestNamesParcels()

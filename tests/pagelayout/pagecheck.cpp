@@ -266,7 +266,7 @@ QStringList CheckLayout(const QString &docx, const std::vector<Sheet> &sheets, c
                 if (!inStamp)
                     faults << place(w, k) + QStringLiteral(" enters the title block");
             }
-            if (k == 1 && !label && !northArrow && !inStamp && region.entered(w.box))
+            if (k == 1 && expect.titleInItsRoom && !label && !northArrow && !inStamp && region.entered(w.box))
                 faults << place(w, k) + QStringLiteral(" enters the drawing region");
             if (!inStamp)
                 continue;
@@ -403,39 +403,53 @@ QStringList CheckCatalogueEnd(const std::vector<Sheet> &sheets, const std::vecto
 {
     if (vertices.empty())
         return {};
-    // The vertex rows on a sheet: an X beside its Y on the same line, the Y just right of it.
-    const auto rowsOf = [&](const Sheet &sheet, const std::pair<QString, QString> &vertex) {
-        int rows = 0;
-        for (const Word &x : sheet.words) {
-            if (x.text != vertex.first)
-                continue;
-            for (const Word &y : sheet.words)
-                if (y.text == vertex.second && std::abs(y.box.bottom() - x.box.bottom()) < 2
-                    && y.box.left() > x.box.right() && y.box.left() - x.box.right() < 100) {
-                    ++rows;
-                    break;
-                }
-        }
+    // A vertex row: an X beside its Y on the same line, the Y just right of it; where it stands is
+    // its X's box.
+    struct Row {
+        size_t sheet;
+        QRectF x;
+    };
+    const auto rowsOf = [&](const std::pair<QString, QString> &vertex) {
+        std::vector<Row> rows;
+        for (size_t k = 0; k < sheets.size(); ++k)
+            for (const Word &x : sheets[k].words) {
+                if (x.text != vertex.first)
+                    continue;
+                for (const Word &y : sheets[k].words)
+                    if (y.text == vertex.second && std::abs(y.box.bottom() - x.box.bottom()) < 2
+                        && y.box.left() > x.box.right() && y.box.left() - x.box.right() < 100) {
+                        rows.push_back({k, x.box});
+                        break;
+                    }
+            }
         return rows;
     };
-    // Vertex 1 stands twice, first and closing the ring: the close is on the last sheet it stands on.
-    int closing = -1, firstRows = 0;
-    for (size_t k = 0; k < sheets.size(); ++k)
-        if (const int rows = rowsOf(sheets[k], vertices.front())) {
-            closing = int(k);
-            firstRows = rows;
-        }
-    if (closing < 0)
+    // A landscape sheet holds the catalogue in two columns, the rows of one a column's width from
+    // those of the other.
+    const auto sameColumn = [](const QRectF &a, const QRectF &b) { return std::abs(a.left() - b.left()) < 40; };
+    // Vertex 1 stands twice, first and closing the ring: the close is its last row, on the last
+    // sheet it stands on, in the right column there, lowest in it.
+    const std::vector<Row> firsts = rowsOf(vertices.front());
+    if (firsts.empty())
         return {QStringLiteral("the catalogue's closing row «1 %1 %2» stands on no sheet").arg(vertices.front().first,
                                                                                         vertices.front().second)};
-    int before = firstRows - 1; // vertex 1's own row where it stands on the closing sheet too
-    for (size_t i = 1; i < vertices.size(); ++i)
-        before += rowsOf(sheets[size_t(closing)], vertices[i]) > 0;
+    Row closing = firsts.front();
+    for (const Row &r : firsts)
+        if (r.sheet > closing.sheet
+            || (r.sheet == closing.sheet && (sameColumn(r.x, closing.x) ? r.x.bottom() > closing.x.bottom()
+                                                                         : r.x.left() > closing.x.left())))
+            closing = r;
+    // The vertex rows in the column of the closing row, vertex 1's own where it stands there too.
+    int before = -1;
+    for (const auto &vertex : vertices)
+        for (const Row &r : rowsOf(vertex))
+            if (r.sheet == closing.sheet && sameColumn(r.x, closing.x))
+                ++before;
     if (before >= least || before == int(vertices.size()))
         return {};
-    return {QStringLiteral("sheet %1 of %2 closes the catalogue with %3 vertex rows before the closing row, where "
-                           "it takes at least %4")
-                .arg(closing + 1)
+    return {QStringLiteral("sheet %1 of %2 closes the catalogue with %3 vertex rows before the closing row in its column, "
+                           "where it takes at least %4")
+                .arg(closing.sheet + 1)
                 .arg(sheets.size())
                 .arg(before)
                 .arg(least)};

@@ -44,6 +44,9 @@ struct Expectations {
     /// Every word the title block may hold (its labels, staff, organisation, date and scale); any
     /// other word inside its rectangle has come from the body.
     QStringList titleBlockWords;
+    /// False where the title lines are known to outgrow the room their template keeps above the
+    /// drawing region; the body's words of the first sheet are then not checked against it.
+    bool titleInItsRoom = true;
 };
 
 /// Checks the rendered sheets of `docx` (a saved document with the regions of its template):
@@ -78,10 +81,11 @@ struct Closing {
 QStringList CheckRemnants(const std::vector<Sheet> &sheets, const QRectF &titleBlock, const Closing &closing);
 
 /// Checks that a coordinate catalogue of the vertices (X, Y texts as the catalogue prints them,
-/// vertex 1 first) closes its ring on a sheet that holds at least `least` of its vertex rows
-/// besides the closing row: where it goes on to a next sheet, the last side and the repeated
-/// vertex 1 are not all it takes there. A vertex row is its X and Y side by side on one line.
-/// Returns one line per fault.
+/// vertex 1 first) closes its ring in a column that holds at least `least` of its vertex rows
+/// besides the closing row: where it goes on to a next sheet, or on a landscape sheet to its
+/// second column, the last side and the repeated vertex 1 are not all it takes there. A vertex
+/// row is its X and Y side by side on one line; rows of one column have their X a column's width
+/// from those of the other. Returns one line per fault.
 QStringList CheckCatalogueEnd(const std::vector<Sheet> &sheets, const std::vector<std::pair<QString, QString>> &vertices,
                               int least = 2);
 

@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace documents;
@@ -46,6 +47,7 @@ struct LayoutCase {
     int32_t second = 0;
     bool showNeighbours = true; ///< the main window's switch for the neighbour table
     bool showLandUse = true;    ///< the main window's switch for the land table
+    bool titleInItsRoom = true; ///< false: names longer than the title's room (see pagecheck::Expectations)
 };
 
 QString CaseName(const QString &document, int32_t parcel)
@@ -288,6 +290,7 @@ protected:
     pagecheck::Expectations expectations(const LayoutCase &c, int32_t scale) const
     {
         pagecheck::Expectations e;
+        e.titleInItsRoom = c.titleInItsRoom;
         const reference::State &ref = reference::state();
         for (const QString &text : {ref.PDur, ref.NDur, ref.PSkl, ref.NSkl, ref.PKresl, ref.NKresl, ref.PChek,
                                     ref.NChek, ref.OrganTitle})
@@ -600,10 +603,11 @@ constexpr SheetBreak BareParcelSheetBreaks[] = {
     {"plma3p_k", 27}, {"plma3p_kepr", 21}, {"plma3p_kepa", 22}, {"plma3l_k", 30}, {"plma3l_kepr", 25}, {"plma3l_kepa", 26},
 };
 
-// A catalogue that goes on to a next sheet takes two vertex rows there besides its last side and
-// closing row: every plan with a catalogue, for parcels of 4 to 40 vertices at the coordinates an
-// office meets, with ordinary names and with the longest, whose ends come to every place on a
-// sheet. Where the parcel has no land uses or no neighbours (parcels imported from contour files
+// A catalogue that goes on to a next sheet, or on a landscape sheet to its second column, takes two
+// vertex rows there besides its last side and closing row: every plan with a catalogue, for parcels
+// of 4 to 40 vertices at the coordinates an office meets, with ordinary names, with the longest an
+// office writes and with names that fill their exchange fields (whose description takes a landscape
+// plan's catalogue to a third sheet), whose ends come to every place on a sheet. Where the parcel has no land uses or no neighbours (parcels imported from contour files
 // have neither), or the neighbour table, the land table or both are switched off, the plan's end
 // still goes on to a next sheet with rows of its tables: every plan with a catalogue or a land-use
 // list, for such parcels with ordinary names, at the vertex counts that bring its tables to the
@@ -618,9 +622,11 @@ TEST_F(PageLayout, CatalogueClosesWithTwoVerticesOnItsLastSheet)
         bool showNeighbours;
         bool everyCount; ///< 4 to 40 vertices on the plans with a catalogue; else the counts about their sheet breaks
         bool showLandUse = true;
+        bool titleOutgrowsA4Portrait = false; ///< the title lines need more room than A4 portrait keeps
     } sets[] = {
         {"ordinary", OrdinaryNames(), {}, true, true},
         {"longest", LongestNames(), {}, true, true},
+        {"full-field", FullFieldNames(), {}, true, true, true, true},
         {"bare", OrdinaryNames(), {false, 0}, true, false},
         {"no-neighbours", OrdinaryNames(), {true, 0}, true, false},
         {"no-land-uses", OrdinaryNames(), {false, 3}, true, false},
@@ -629,6 +635,9 @@ TEST_F(PageLayout, CatalogueClosesWithTwoVerticesOnItsLastSheet)
         {"one-neighbour-hidden-land-uses", OrdinaryNames(), {true, 1}, true, false, false},
         {"hidden-tables", OrdinaryNames(), {}, false, false, false},
     };
+    const Names full = FullFieldNames();
+    for (const QString &name : {full.owner, full.address, full.neighbours[0], full.neighbours[1], full.neighbours[2]})
+        ASSERT_EQ(name.size(), FullFieldLength) << name.toStdString();
     // The vertex counts a set renders with a template, from and to; none where from > to.
     const auto counts = [](const auto &set, const ZovaTemplate &t) -> std::pair<int, int> {
         if (set.everyCount)
@@ -674,6 +683,7 @@ TEST_F(PageLayout, CatalogueClosesWithTwoVerticesOnItsLastSheet)
                              t->Paper, t->Variant, parcel};
                 c.showNeighbours = set.showNeighbours;
                 c.showLandUse = set.showLandUse;
+                c.titleInItsRoom = !(set.titleOutgrowsA4Portrait && t->Paper == 1);
                 if (!set.everyCount && t->CatalogueTable != 0)
                     windowOf[c.name] = base + QStringLiteral(", ") + QString::fromLatin1(set.name);
                 cases.push_back(c);
@@ -692,6 +702,28 @@ TEST_F(PageLayout, CatalogueClosesWithTwoVerticesOnItsLastSheet)
         EXPECT_TRUE(taken.count(1) && taken.count(2))
             << window.toStdString() << ": the vertex counts about the sheet break meet none; move them to where the plan "
             << "takes a second sheet";
+}
+
+// The catalogue's end is counted in the column that holds its closing row: on a landscape sheet
+// whose first column lists vertices 1 to 3, a second column of vertex 4 and the closing row alone
+// is a fault; with vertex 3 there too it is not, nor is a whole catalogue in one column.
+TEST(CatalogueEndCheck, CountsTheColumnOfTheClosingRow)
+{
+    const std::vector<std::pair<QString, QString>> vertices = {
+        {"5601410.00", "541100.00"}, {"5601400.00", "541110.00"}, {"5601390.00", "541100.00"}, {"5601400.00", "541090.00"}};
+    // Rows given as (vertex index, column, line), the closing row as vertex 0 again.
+    const auto sheetOf = [&](std::vector<std::tuple<int, int, int>> rows) {
+        pagecheck::Sheet sheet{QSizeF(842, 595), {}};
+        for (const auto &[v, column, line] : rows) {
+            const double left = column == 1 ? 80 : 530, top = 20 + 9 * line;
+            sheet.words.push_back({QRectF(left, top, 40, 8), vertices[size_t(v)].first});
+            sheet.words.push_back({QRectF(left + 70, top, 36, 8), vertices[size_t(v)].second});
+        }
+        return std::vector<pagecheck::Sheet>{sheet};
+    };
+    EXPECT_EQ(pagecheck::CheckCatalogueEnd(sheetOf({{0, 1, 1}, {1, 1, 3}, {2, 1, 5}, {3, 2, 1}, {0, 2, 3}}), vertices).size(), 1u);
+    EXPECT_TRUE(pagecheck::CheckCatalogueEnd(sheetOf({{0, 1, 1}, {1, 1, 3}, {2, 2, 1}, {3, 2, 3}, {0, 2, 5}}), vertices).isEmpty());
+    EXPECT_TRUE(pagecheck::CheckCatalogueEnd(sheetOf({{0, 1, 1}, {1, 1, 3}, {2, 1, 5}, {3, 1, 7}, {0, 1, 9}}), vertices).isEmpty());
 }
 
 // A list of land uses too long for the first sheet goes on under its heading: a field of 120 by
