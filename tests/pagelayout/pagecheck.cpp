@@ -33,8 +33,12 @@ bool ConvertToPdf(const QStringList &docx, const QString &outDir, const QString 
         processes.push_back(std::move(p));
     }
     bool ok = true;
-    for (auto &p : processes) {
-        if (!p->waitForFinished(600000) || p->exitCode() != 0) {
+    for (size_t k = 0; k < processes.size(); ++k) {
+        QProcess *p = processes[k].get();
+        // A hang is caught, not a busy machine: each document may take seconds when other
+        // conversions share the cores, so a large batch gets its time by the document.
+        const int allowedMs = int(std::max<qsizetype>(600, 10 * chunks[k].size())) * 1000;
+        if (!p->waitForFinished(allowedMs) || p->exitCode() != 0) {
             ok = false;
             if (error)
                 *error += QString::fromLocal8Bit(p->readAllStandardError());
