@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 namespace documents {
 
@@ -86,17 +87,30 @@ DescriptionSetting LayOut(const QStringList &texts, double size, const Descripti
         return s;
     // The rest begins the next sheet; the form's sheet keeps its first entry at least.
     s.OnForm = std::max(s.OnForm, 1);
-    const QRectF next = room.GoingOn.isEmpty() ? room.OnForm : room.GoingOn;
-    const double sheet = next.height() - HeightAllowance;
+    // There it fills the sheet's columns one after the other, and a paragraph parts wherever a
+    // column ends (the forms keep no lines together): the rest is counted line by line, an entry's
+    // lines in the narrowest column, as it may stand in either.
+    std::vector<QRectF> columns{room.GoingOn.isEmpty() ? room.OnForm : room.GoingOn};
+    if (!room.GoingOnBeside.isEmpty())
+        columns.push_back(room.GoingOnBeside);
+    double narrowest = columns[0].width();
+    for (const QRectF &c : columns)
+        narrowest = std::min(narrowest, c.width());
+    const auto linesIn = [&](const QRectF &c) { return std::max(1, int(std::floor((c.height() - HeightAllowance) / line))); };
     s.MoreSheets = 1;
-    left = sheet;
+    size_t column = 0;
+    int linesLeft = linesIn(columns[0]);
     for (qsizetype k = s.OnForm; k < texts.size(); ++k) {
-        const double h = height(texts[k], next);
-        if (h > left && left < sheet) {
-            ++s.MoreSheets;
-            left = sheet;
+        int lines = SerifLineCount(texts[k], size, narrowest / WidthAllowance);
+        while (lines > linesLeft) {
+            lines -= linesLeft;
+            if (++column == columns.size()) {
+                column = 0;
+                ++s.MoreSheets;
+            }
+            linesLeft = linesIn(columns[column]);
         }
-        left -= h;
+        linesLeft -= lines;
     }
     return s;
 }

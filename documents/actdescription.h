@@ -24,9 +24,12 @@ double SerifLineHeight(double size);
 /// Where a description by neighbours stands on an act's form: the neighbours' column (the texts
 /// stand right of their letters) from the first line's top to the lowest the form lets it reach,
 /// on the form's sheet and on a sheet after it where the form cannot hold it. Page points.
+/// GoingOnBeside is the column beside GoingOn on that sheet, where a sheet after the form has two
+/// (the text goes on in it before it takes another sheet); empty where it has one.
 struct DescriptionRoom {
     QRectF OnForm;
     QRectF GoingOn;
+    QRectF GoingOnBeside;
 };
 
 /// The type of a description by neighbours on the forms, and the smallest it is set in to keep to
@@ -46,8 +49,9 @@ struct DescriptionSetting {
 /// DescriptionSize down to SmallestDescriptionSize, in half points, in which every entry keeps to
 /// room.OnForm. Where none does, the type that takes the fewest further sheets (the largest of
 /// those), as many entries on the form's sheet as it holds (one at least) and the rest going on
-/// in room.GoingOn. The estimate errs on the long side, so what it keeps to the form's sheet stays
-/// there.
+/// in room.GoingOn, then room.GoingOnBeside, sheet after sheet, line by line, as a paragraph parts
+/// wherever a column ends. The estimate errs on the long side, so what it keeps to the form's
+/// sheet stays there.
 DescriptionSetting SetDescription(const QStringList &texts, const DescriptionRoom &room);
 
 } // namespace documents

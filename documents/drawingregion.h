@@ -19,6 +19,8 @@ inline constexpr const char *SecondDrawingRegionVariable = "DrawingRegion2";
 /// sheet, where what the form cannot hold goes on.
 inline constexpr const char *DescriptionRegionVariable = "DescriptionRegion";
 inline constexpr const char *DescriptionNextRegionVariable = "DescriptionNextRegion";
+/// The column beside it on that sheet, where the sheet has two, which the text fills next.
+inline constexpr const char *DescriptionNextRegion2Variable = "DescriptionNextRegion2";
 /// The name of the north arrow a template may carry in a corner of its drawing region.
 inline constexpr const char *NorthArrowShape = "NorthArrow";
 

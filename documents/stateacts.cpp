@@ -79,7 +79,8 @@ public:
     {
         const model::ParcelList &parcels = model::state().Parcels;
         const DescriptionRoom room{TemplateRegion(m_doc, QString::fromLatin1(DescriptionRegionVariable)),
-                                   TemplateRegion(m_doc, QString::fromLatin1(DescriptionNextRegionVariable))};
+                                   TemplateRegion(m_doc, QString::fromLatin1(DescriptionNextRegionVariable)),
+                                   TemplateRegion(m_doc, QString::fromLatin1(DescriptionNextRegion2Variable))};
         if (room.OnForm.isEmpty()) {
             set(bookmark, ActNeighbourDescription(parcels, parcel));
             return;

@@ -26,8 +26,9 @@ indent: the builder puts the letters of a line in front of its neighbour, with a
 neighbours' column, so a neighbour that takes two lines keeps its letters beside it. The
 variables "DescriptionRegion" and "DescriptionNextRegion" state the neighbours' column under the
 plan, from the first line's top to the lowest a line may reach, and on the next sheet, where a
-description that the form cannot hold even in a smaller type goes on: the builder sets the
-description in a type that keeps it to the form's sheet by them. After the
+description that the form cannot hold even in a smaller type goes on ("DescriptionNextRegion2" the
+second column of that sheet, where it has two): the builder sets the description in a type that
+keeps it to the form's sheet by them. After the
 names of a council the word "ради" (or "раді") stands in a bookmark of its own ("<name>_rada"),
 which the builder empties where the name is not a council's; the approval acts' word "рішення"
 before the decision's body stands in "OrgKind", which an order's grounds empty, and the new act's
@@ -181,12 +182,13 @@ def approval_act(shares):
 
     doc = L.document(body, sheet.section((first, space, second)))
     # The description stands under the plan in the second column; what the sheet cannot hold goes
-    # on in the first column of the next.
+    # on in the first column of the next, then in its second.
     on_form = description_room(f.x + col1 + L.from_twips(space), col2, INSET, below_the_plan(region.bottom),
                                sheet.body_bottom)
     going_on = description_room(f.x, col1, INSET, sheet.body_top, sheet.body_bottom)
+    going_on2 = description_room(f.x + col1 + L.from_twips(space), col2, INSET, sheet.body_top, sheet.body_bottom)
     v = {"Frame": f.var(), "DrawingRegion": region.var(), "DescriptionRegion": on_form.var(),
-         "DescriptionNextRegion": going_on.var()}
+         "DescriptionNextRegion": going_on.var(), "DescriptionNextRegion2": going_on2.var()}
     return {"document.xml": doc, "settings.xml": L.settings(v)}
 
 

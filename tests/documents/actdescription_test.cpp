@@ -9,9 +9,10 @@ using namespace documents;
 
 namespace {
 
-/// The room of the act for private ownership: under its plan on its one sheet, and the first
-/// column of the sheet after it (templates/akt_generate.py).
-const DescriptionRoom ApprovalRoom{QRectF(514.0, 423.3, 307.8, 157.8), QRectF(126.7, 14.2, 301.3, 567.0)};
+/// The room of the act for private ownership: under its plan on its one sheet, and the two
+/// columns of the sheet after it (templates/akt_generate.py).
+const DescriptionRoom ApprovalRoom{QRectF(514.0, 423.3, 307.8, 157.8), QRectF(126.7, 14.2, 301.3, 567.0),
+                                   QRectF(514.0, 14.2, 307.8, 567.0)};
 
 QStringList Repeated(const QString &text, int n)
 {
@@ -67,9 +68,12 @@ TEST(SetDescription, LargestTypeThatKeepsToTheForm)
         {"5 of three lines: 15 lines in 10 pt, 10 of two in 9.5", Repeated(ThreeLines, 5), 9.5, 5, 0},
         {"9 of three lines: 4 on the form", Repeated(ThreeLines, 9), 10, 4, 1},
         {"16 of three lines: 12 go on, 414 pt", Repeated(ThreeLines, 16), 10, 4, 1},
-        // In 10 pt 56 would go on over four sheets; in 9 pt, where they take two lines, 53 over two,
-        // as in 8 pt: the largest type of the fewest sheets.
-        {"60 of three lines: in 9 pt of two", Repeated(ThreeLines, 60), 9, 7, 2},
+        // In 10 pt 56 would go on over two sheets, 168 lines in columns of 49; in 9 pt, where they
+        // take two lines, 53 over one, its two columns of 54 lines, as in 8 pt: the largest type
+        // of the fewest sheets. A neighbour that meets a column's end parts there.
+        {"60 of three lines: in 9 pt of one", Repeated(ThreeLines, 60), 9, 7, 1},
+        {"33 of three lines: 29 go on, 87 lines over both columns", Repeated(ThreeLines, 33), 10, 4, 1},
+        {"120 of three lines: in 8.5 pt, 224 lines over two sheets of 114", Repeated(ThreeLines, 120), 8.5, 8, 2},
     };
     for (const auto &c : cases) {
         const DescriptionSetting s = SetDescription(c.texts, ApprovalRoom);
@@ -77,8 +81,12 @@ TEST(SetDescription, LargestTypeThatKeepsToTheForm)
         EXPECT_EQ(s.OnForm, c.onForm) << c.what;
         EXPECT_EQ(s.MoreSheets, c.moreSheets) << c.what;
     }
+    // Where the sheets after the form have one column, as the new state act's, the 60 take two.
+    const DescriptionSetting one = SetDescription(Repeated(ThreeLines, 60), {ApprovalRoom.OnForm, ApprovalRoom.GoingOn, {}});
+    EXPECT_EQ(one.Size, 9);
+    EXPECT_EQ(one.MoreSheets, 2);
     // An entry taller than the form's room stays on it all the same, the rest going on.
-    const DescriptionRoom low{QRectF(0, 0, 300, 20), QRectF(0, 0, 300, 500)};
+    const DescriptionRoom low{QRectF(0, 0, 300, 20), QRectF(0, 0, 300, 500), {}};
     const DescriptionSetting s = SetDescription({ThreeLines, OneLine}, low);
     EXPECT_EQ(s.OnForm, 1);
     EXPECT_EQ(s.MoreSheets, 1);

@@ -419,25 +419,30 @@ QStringList ActKeepsToItsSheets(const LayoutCase &c, const std::vector<pagecheck
 // whose names run from 40 to 140 characters, as enterprises are named, take the description by
 // neighbours in a smaller type where the form's does not hold it. Where even the smallest type
 // does not, the act is made all the same, takes the sheets its run names, and the new state act's
-// front stands on its last sheet.
+// front stands on its last sheet. Parcels of 20 neighbours whose names fill their 254-character
+// exchange fields, and of 30 of 140, fill the approval act's next sheet into its second column.
 TEST_F(PageLayout, ActsKeepToTheirSheetsOrTheRunSaysHowManyTheyTake)
 {
     model::ParcelList parcels;
     std::vector<LayoutCase> cases;
     std::map<QString, int> neighboursOf; // case name -> neighbours
+    std::vector<std::pair<int, int>> sets; // neighbours, the length of their names
     for (int n = 3; n <= 16; ++n)
-        for (int length : {40, 65, 90, 115, 140}) {
-            std::vector<QString> names;
-            for (int k = 0; k < n; ++k)
-                names.push_back(EnterpriseName(length, k));
-            const QString number = QStringLiteral("%1%2").arg(n, 2, 10, QLatin1Char('0')).arg(length, 3, 10, QLatin1Char('0'));
-            const int32_t parcel = AddParcelWithNeighbours(parcels, number, {5601400 + 1000.0 * parcels.UBound(), 541100}, names);
-            for (const auto &a : ActForms) {
-                cases.push_back({QStringLiteral("%1-%2-neighbours-of-%3").arg(QString::fromLatin1(a.name)).arg(n).arg(length),
-                                 a.kind, 2, 1, parcel});
-                neighboursOf[cases.back().name] = n;
-            }
+        for (int length : {40, 65, 90, 115, 140})
+            sets.emplace_back(n, length);
+    sets.insert(sets.end(), {{20, FullFieldLength}, {30, 140}});
+    for (const auto &[n, length] : sets) {
+        std::vector<QString> names;
+        for (int k = 0; k < n; ++k)
+            names.push_back(EnterpriseName(length, k));
+        const QString number = QStringLiteral("%1%2").arg(n, 2, 10, QLatin1Char('0')).arg(length, 3, 10, QLatin1Char('0'));
+        const int32_t parcel = AddParcelWithNeighbours(parcels, number, {5601400 + 1000.0 * parcels.UBound(), 541100}, names);
+        for (const auto &a : ActForms) {
+            cases.push_back({QStringLiteral("%1-%2-neighbours-of-%3").arg(QString::fromLatin1(a.name)).arg(n).arg(length),
+                             a.kind, 2, 1, parcel});
+            neighboursOf[cases.back().name] = n;
         }
+    }
     for (model::Parcel &p : parcels) { // the grounds and address SetUp gives the fixtures
         p.PZ = QStringLiteral("РВ,47,22.11.2006");
         p.AU = QStringLiteral("Київська обл., Києво-Святошинський р-н, с. Софіївська Борщагівка, вул. Садова, 9");
