@@ -139,6 +139,25 @@ CaseForms wordCaseForms(const QString &word)
     return {word, word};
 }
 
+/// A word of a council's name that may be a compound: the classifier joins two full adjectives by
+/// a hyphen in a few names ("Лиманська-Перша", "Бистрицька-Гірська"), and each of them declines
+/// ("Лиманської-Першої"); a part before the hyphen that is a noun or a combining form ("Рава-Руська",
+/// "Києво-Святошинська") stands as it is.
+CaseForms compoundCaseForms(const QString &word)
+{
+    static const QRegularExpression fullAdjective(QStringLiteral("[сцз]ька$"), QRegularExpression::CaseInsensitiveOption);
+    const QStringList parts = word.split(QLatin1Char('-'));
+    QStringList gen, dat;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const bool declines =
+            !parts[i].isEmpty() && (i == parts.size() - 1 || fullAdjective.match(parts[i]).hasMatch());
+        const CaseForms forms = declines ? wordCaseForms(parts[i]) : CaseForms{parts[i], parts[i]};
+        gen << forms.genitive;
+        dat << forms.dative;
+    }
+    return {gen.join(QLatin1Char('-')), dat.join(QLatin1Char('-'))};
+}
+
 } // namespace
 
 CaseForms CouncilCaseForms(const QString &councilName)
@@ -149,7 +168,7 @@ CaseForms CouncilCaseForms(const QString &councilName)
     for (const QString &w : zova::SplitWords(CouncilWithoutWordCouncil(councilName))) {
         if (w.isEmpty())
             continue;
-        const CaseForms forms = governed ? CaseForms{w, w} : wordCaseForms(w);
+        const CaseForms forms = governed ? CaseForms{w, w} : compoundCaseForms(w);
         gen << forms.genitive;
         dat << forms.dative;
         governed = governed || w.compare(QStringLiteral("імені"), Qt::CaseInsensitive) == 0;

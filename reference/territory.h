@@ -14,8 +14,10 @@ QString CouncilWithoutWordCouncil(const QString &name);
 /// and "Петрівській сільській"; "Ананьївська Перша сільська" "Ананьївської Першої сільської"): every
 /// word of CouncilWithoutWordCouncil(name) that declines as a feminine adjective, in "-а" ("-ої",
 /// "-ій") or in "-я" after a consonant ("-ьої", "-ій"); any other word, and every word after
-/// "імені", stands as it is ("Невизначена рада" gives "Невизначеної"). Empty words are passed
-/// over; an empty name gives empty forms.
+/// "імені", stands as it is ("Невизначена рада" gives "Невизначеної"). In a word of parts joined by
+/// a hyphen the last part declines, and so does a part before it that is a full adjective in
+/// "-ська", "-цька" or "-зька" ("Лиманська-Перша" gives "Лиманської-Першої"; "Рава-Руська"
+/// "Рава-Руської"). Empty words are passed over; an empty name gives empty forms.
 struct CaseForms {
     QString genitive;
     QString dative;

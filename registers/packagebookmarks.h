@@ -73,7 +73,8 @@ struct CouncilBookmark {
 };
 
 /// Writes each bookmark with the council's words of its kind: a village council's head is
-/// "Сільський голова", a town's "Селищний голова", a city's "Міський голова". Throws office::Error
+/// "Сільський голова", a town's "Селищний голова", a city's "Міський голова"; the place of a
+/// district's council within a city is the city's, "м.". Throws office::Error
 /// for a bookmark the document lacks.
 void WriteCouncilBookmarks(office::Document &doc, const PackageRun &run, std::initializer_list<CouncilBookmark> bookmarks);
 

@@ -243,6 +243,15 @@ TEST(CouncilCaseForms, BuiltFromEveryWordThatDeclines)
         {QStringLiteral("Петрівська Друга сільська рада"), QStringLiteral("Петрівської Другої сільської"),
          QStringLiteral("Петрівській Другій сільській")},
         {QStringLiteral("Верхня сільська"), QStringLiteral("Верхньої сільської"), QStringLiteral("Верхній сільській")},
+        // Two full adjectives joined by a hyphen decline both; a noun or a combining form before
+        // the hyphen stands, and a hyphen with nothing after it is passed over.
+        {QStringLiteral("Лиманська-Перша сільська"), QStringLiteral("Лиманської-Першої сільської"),
+         QStringLiteral("Лиманській-Першій сільській")},
+        {QStringLiteral("Рава-Руська міська"), QStringLiteral("Рава-Руської міської"), QStringLiteral("Рава-Руській міській")},
+        {QStringLiteral("Києво-Святошинська районна"), QStringLiteral("Києво-Святошинської районної"),
+         QStringLiteral("Києво-Святошинській районній")},
+        {QStringLiteral("Петрівська- сільська"), QStringLiteral("Петрівської- сільської"),
+         QStringLiteral("Петрівській- сільській")},
         {QStringLiteral("Петрівська 2 сільська"), QStringLiteral("Петрівської 2 сільської"), QStringLiteral("Петрівській 2 сільській")},
         {QStringLiteral("сільська імені Шевченка"), QStringLiteral("сільської імені Шевченка"),
          QStringLiteral("сільській імені Шевченка")},

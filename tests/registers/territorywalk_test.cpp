@@ -72,6 +72,11 @@ QStringList marksOf(const QString &text)
     static const QRegularExpression foreignPair(QStringLiteral("иі|іи|іі|ии"), QRegularExpression::CaseInsensitiveOption);
     if (foreignPair.match(text).hasMatch())
         marks << QStringLiteral("foreign letter pair");
+    // A full adjective left in the nominative before a hyphen: "Лиманська-Першої".
+    static const QRegularExpression nominativeBeforeHyphen(QStringLiteral("[сцз]ька-"),
+                                                           QRegularExpression::CaseInsensitiveOption);
+    if (nominativeBeforeHyphen.match(text).hasMatch())
+        marks << QStringLiteral("nominative before a hyphen");
     const QStringList words = wordsOf(text);
     for (qsizetype i = 1; i < words.size(); ++i)
         if (const int kind = kindOf(words[i]); kind != 0 && kind == kindOf(words[i - 1])) {

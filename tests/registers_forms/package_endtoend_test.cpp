@@ -583,7 +583,7 @@ TEST_F(PackageEndToEnd, ACityOfRegionalImportancesFileGivesTheCitysPackage)
 // The council's head and the council are named by the council's kind, which its status word
 // tells: the sample's village council, a town council and a city council of the same district and
 // the city of regional importance, each opened from the sample with its own code (and the district's own
-// council, whose code names the district alone). Every document of both kinds
+// council, whose code names the district alone, and a city district's council). Every document of both kinds
 // of package and the transmittal note, read back by python-docx: the town's and the city's print
 // no village word, and the village's read as they always have.
 TEST_F(PackageEndToEnd, TheCouncilAndItsHeadAreNamedByTheCouncilsKind)
@@ -596,6 +596,9 @@ TEST_F(PackageEndToEnd, TheCouncilAndItsHeadAreNamedByTheCouncilsKind)
         {"city of district importance", "3222410300", "Боярська міська", "Міський голова", "міської", "м."},
         {"city of regional importance", "3210300000", "Білоцерківська міська", "Міський голова", "міської", "м."},
         {"district council", "3222400000", "Києво-Святошинська районна", "Голова районної ради", "районної", "с."},
+        // A district's council within a city sits in the city.
+        {"city district council", "1210136300", "Амур-Нижньодніпровська районна", "Голова районної ради", "районної",
+         "м."},
     };
     // A village word, not the one of agriculture ("сільськогосподарського").
     const QRegularExpression villageWord(QStringLiteral("(^|[^\\w’'-])[Сс]ільськ(?!огосподар)"),
