@@ -110,11 +110,7 @@ void WritePlaceBookmarks(office::Document &doc, const PackageRun &run, std::init
 
 void WriteCouncilBookmarks(office::Document &doc, const PackageRun &run, std::initializer_list<CouncilBookmark> bookmarks)
 {
-    CouncilWords words = CouncilWordsOf(run.CouncilName);
-    // A district's council within a city (Дніпро's Амур-Нижньодніпровська районна) sits in the
-    // city, where a district's council of the countryside keeps the village's word.
-    if (words.kind == QStringLiteral(" районної") && IsCityOfRegionalImportance(run.Territory))
-        words.place = QStringLiteral("м.");
+    const CouncilWords words = CouncilWordsOf(run.CouncilName, run.Territory);
     for (const CouncilBookmark &b : bookmarks) {
         QString text = b.Text == CouncilText::Kind    ? words.kind
                        : b.Text == CouncilText::Place ? words.place

@@ -73,9 +73,8 @@ struct CouncilBookmark {
 };
 
 /// Writes each bookmark with the council's words of its kind: a village council's head is
-/// "Сільський голова", a town's "Селищний голова", a city's "Міський голова"; the place of a
-/// district's council within a city is the city's, "м.". Throws office::Error
-/// for a bookmark the document lacks.
+/// "Сільський голова", a town's "Селищний голова", a city's "Міський голова", and its place by
+/// the run's territory too (CouncilWordsOf). Throws office::Error for a bookmark the document lacks.
 void WriteCouncilBookmarks(office::Document &doc, const PackageRun &run, std::initializer_list<CouncilBookmark> bookmarks);
 
 /// The signers that `doc` has a place for (one of their bookmarks) while `run` has no name for

@@ -189,6 +189,14 @@ CouncilWords CouncilWordsOf(const QString &councilName)
     return {QStringLiteral("Голова ради"), QString(), QStringLiteral("с.")};
 }
 
+CouncilWords CouncilWordsOf(const QString &councilName, const DocumentTerritory &t)
+{
+    CouncilWords words = CouncilWordsOf(councilName);
+    if (words.kind == QStringLiteral(" районної") && IsCityOfRegionalImportance(t))
+        words.place = QStringLiteral("м.");
+    return words;
+}
+
 NoteDistrict NoteDistrictOf(const DocumentTerritory &t)
 {
     if (IsCityOfRegionalImportance(t)) {

@@ -90,6 +90,11 @@ struct CouncilWords {
 };
 CouncilWords CouncilWordsOf(const QString &councilName);
 
+/// CouncilWordsOf(councilName) as the documents of territory t print them: a district's council
+/// within a city (Дніпро's "Амур-Нижньодніпровська районна", IsCityOfRegionalImportance) sits in
+/// the city, "м.", where a district's council of the countryside keeps "с.".
+CouncilWords CouncilWordsOf(const QString &councilName, const DocumentTerritory &t);
+
 /// The land office and the district as the transmittal note names them, each with the word that
 /// follows it: "Києво-Святошинський" " районний" (відділ земельних ресурсів) and
 /// "Києво-Святошинського" " району" (DistrictWord and DistrictGenitive). A city of regional
